@@ -18,16 +18,27 @@ void Add(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                  static_cast<int>(text.size()), text.data());
   }
-  if (s.lines.size() >= Log::kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + Log::kMaxLines / 10);
+  if (s.lines.size() >= Log::kMaxLines)
+    s.lines.erase(s.lines.begin(), s.lines.begin() + Log::kMaxLines / 10);
   s.lines.push_back({level, std::string(text)});
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Add(LogLevel::Log, text); }
-void Log::Error(std::string_view text) { Add(LogLevel::Error, text); }
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::Info(std::string_view text) {
+  Add(LogLevel::Log, text);
+}
+void Log::Error(std::string_view text) {
+  Add(LogLevel::Error, text);
+}
+const std::vector<LogLine>& Log::Lines() {
+  return State().lines;
+}
+void Log::Clear() {
+  State().lines.clear();
+}
+void Log::SetEcho(bool echo) {
+  State().echo = echo;
+}
 bool Log::Contains(std::string_view fragment) {
   for (const auto& l : State().lines)
     if (l.text.find(fragment) != std::string::npos) return true;

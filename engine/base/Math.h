@@ -19,9 +19,21 @@ struct Vec2 {
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-  Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vec2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   float Length() const { return std::sqrt(x * x + y * y); }
   constexpr float SqrLength() const { return x * x + y * y; }
@@ -33,7 +45,9 @@ struct Vec2 {
   static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
   static float Angle(Vec2 a, Vec2 b);  // unsigned angle in degrees, 0..180
 };
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -46,13 +60,25 @@ struct Vec3 {
   constexpr Vec3 operator-() const { return {-x, -y, -z}; }
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vec3& operator-=(Vec3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
   constexpr bool operator==(const Vec3&) const = default;
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
   static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 };
-inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+inline constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
 
 // RGBA with components in 0..1.
 struct Color {
@@ -65,7 +91,9 @@ struct Color {
 
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // x, y: lower-left corner in world units
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+  }
   constexpr bool Overlaps(const Rect& o) const {
     return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
   }
@@ -80,15 +108,28 @@ struct Bounds {
 };
 
 namespace math {
-inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }  // movement code's sign: 0 counts as +1
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0, 1); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Sign(float v) {
+  return v >= 0 ? 1.0f : -1.0f;
+}  // movement code's sign: 0 counts as +1
+inline float Clamp(float v, float lo, float hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+  return Clamp(v, 0, 1);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 inline Color Lerp(Color a, Color b, float t) {
   t = Clamp01(t);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 inline float MoveTowards(float cur, float target, float maxDelta) {
   if (std::fabs(target - cur) <= maxDelta) return target;
@@ -98,13 +139,16 @@ Vec3 MoveTowards(Vec3 cur, Vec3 target, float maxDelta);
 // Critically damped smoothing step; `velocity` is read and written.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                  float dt);
-inline float Repeat(float t, float length) { return t - std::floor(t / length) * length; }
+inline float Repeat(float t, float length) {
+  return t - std::floor(t / length) * length;
+}
 inline float PingPong(float t, float length) {
   t = Repeat(t, length * 2);
   return length - std::fabs(t - length);
 }
 inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
+  return std::fabs(b - a) <
+         std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
 }
 }  // namespace math
 

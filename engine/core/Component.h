@@ -1,0 +1,71 @@
+// Base of every component. A component lives as long as its object; the scene calls its
+// lifecycle steps in the frame order (see Scene.h). Override only the steps you need.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace fen {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct TypeInfo;
+
+class Component : public Handled {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject* Object() const { return object_; }
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+
+  // Disabled components get no per-frame steps; their routines go on (as players of the
+  // original engine's levels expect), but deactivating the object stops them.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Routines started here belong to this component: dropped when its object is destroyed or
+  // deactivated.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  const TypeInfo* Type() const { return type_; }
+  const std::string& TypeName() const;
+
+  // Lifecycle steps.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  virtual void OnBecameInvisible() {}
+
+  // For the engine's own components: called when the object's active-in-hierarchy state or
+  // the enabled flag changes, before OnEnable/OnDisable. Physics and renderers hook this.
+  virtual void OnEffectiveActiveChanged(bool /*active*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;
+};
+
+}  // namespace fen

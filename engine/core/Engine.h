@@ -1,0 +1,127 @@
+// The engine: the scene, the clock, the store, the build list and the systems (physics, audio,
+// rendering...) that plug into the frame. Frame() runs one frame in the documented order.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace fen {
+
+class PrefStore;
+
+// A system that takes part in the frame (physics, audio, rendering). All hooks are optional.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void OnAttach(class Engine&) {}
+  virtual void OnSceneLoaded() {}
+  virtual void FixedStep(float /*dt*/) {}  // after the FixedUpdate of components
+  virtual void AfterUpdate() {}            // after LateUpdate, before destroys
+  virtual void Render() {}
+  virtual void EndFrame() {}
+  virtual void OnDetach() {}
+};
+
+struct EngineOptions {
+  uint64_t seed = 1;
+  std::string prefsPath = ":memory:";
+  bool headless = true;
+  double frameLength = 1.0 / 60.0;
+};
+
+struct BuildEntry {
+  std::string name;
+  std::string file;  // below content/
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  Scene& GetScene() { return scene_; }
+  PrefStore& Prefs() { return *prefs_; }
+  const EngineOptions& Options() const { return options_; }
+  bool Headless() const { return options_.headless; }
+
+  void AddSystem(std::unique_ptr<EngineSystem> system);
+  template <class S>
+  S* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Scene management. Loads happen at the start of a later frame, never inside the call.
+  bool LoadBuildList(const std::string& file = "scenes/build.json");
+  const std::vector<BuildEntry>& BuildList() const { return buildList_; }
+  int BuildIndexOf(std::string_view name) const;
+  void RequestLoad(std::string name, bool background);
+  void RequestLoad(int buildIndex, bool background);
+  void RequestLoadFile(std::string path);
+  // Loads at once (program start and tests): false, with an error line, on failure.
+  bool LoadSceneNow(std::string_view name);
+  bool LoadSceneFileNow(const std::string& path, std::string name = "", int buildIndex = -1);
+  const std::string& ActiveSceneName() const { return activeName_; }
+  int ActiveBuildIndex() const { return activeIndex_; }
+  bool LoadPending() const { return pending_.has_value(); }
+
+  void Frame();
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  void RequestQuit() { quit_ = true; }
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  struct PendingLoad {
+    std::string name;
+    std::string file;
+    int buildIndex = -1;
+    int framesLeft = 0;
+  };
+  void FinishPendingLoad();
+
+  EngineOptions options_;
+  Scene scene_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<BuildEntry> buildList_;
+  std::optional<PendingLoad> pending_;
+  std::string activeName_;
+  int activeIndex_ = -1;
+  bool quit_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// The façades game code uses.
+struct ActiveScene {
+  std::string name;
+  int buildIndex;
+};
+class SceneManager {
+ public:
+  static ActiveScene GetActiveScene();
+  static void LoadScene(std::string_view name);
+  static void LoadScene(int buildIndex);
+  static void LoadSceneAsync(std::string_view name);
+  static void LoadSceneAsync(int buildIndex);
+};
+
+class Prefs {
+ public:
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetInt(std::string_view key, int value);
+  static bool HasKey(std::string_view key);
+  static void DeleteAll();
+};
+
+}  // namespace fen

@@ -1,0 +1,39 @@
+#include "engine/core/Time.h"
+
+namespace fen {
+
+Clock& Time::Get() {
+  static Clock clock;
+  return clock;
+}
+float Time::DeltaTime() {
+  const Clock& c = Get();
+  return c.inFixedStep ? static_cast<float>(c.fixedStep) : c.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+  return static_cast<float>(Get().frameLength);
+}
+float Time::FixedDeltaTime() {
+  return static_cast<float>(Get().fixedStep);
+}
+float Time::Now() {
+  return static_cast<float>(NowPrecise());
+}
+double Time::NowPrecise() {
+  const Clock& c = Get();
+  return c.inFixedStep ? c.fixedTime : c.time;
+}
+float Time::UnscaledNow() {
+  return static_cast<float>(Get().unscaledTime);
+}
+float Time::TimeScale() {
+  return Get().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  Get().timeScale = scale < 0 ? 0 : scale;
+}
+uint64_t Time::FrameCount() {
+  return Get().frame;
+}
+
+}  // namespace fen

@@ -1,0 +1,160 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <cmath>
+
+namespace fen {
+
+const TypeInfo* TypeInfo::Base() const {
+  return baseType ? TypeRegistry::Get().Find(*baseType) : nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view n) const {
+  for (const TypeInfo* t = this; t; t = t->Base())
+    for (const auto& f : t->fields)
+      if (f.name == n) return &f;
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view n) const {
+  for (const TypeInfo* t = this; t; t = t->Base())
+    for (const auto& o : t->operations)
+      if (o.name == n) return &o;
+  return nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+  std::vector<const TypeInfo*> chain;
+  for (const TypeInfo* t = this; t && chain.size() < 16; t = t->Base()) chain.push_back(t);
+  std::vector<const FieldInfo*> out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (const auto& f : (*it)->fields) out.push_back(&f);
+  return out;
+}
+
+TypeRegistry& TypeRegistry::Get() {
+  static TypeRegistry r;
+  return r;
+}
+
+TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
+  if (auto it = byName_.find(name); it != byName_.end()) return *it->second;
+  auto info = std::make_unique<TypeInfo>();
+  info->name = name;
+  info->type = type;
+  TypeInfo* raw = info.get();
+  types_.push_back(std::move(info));
+  byName_[name] = raw;
+  byType_[type] = raw;
+  return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+void TypeRegistry::AddStatic(std::string name, std::function<nlohmann::json()> write) {
+  statics_.push_back({std::move(name), std::move(write)});
+}
+
+void TypeRegistry::ResetStatics() const {
+  for (const auto& r : resets_) r();
+}
+
+// ---- field codec helpers ----
+
+namespace {
+struct LayerTable {
+  std::function<int(std::string_view)> toLayer;
+  std::function<std::string(int)> toName;
+};
+LayerTable& Layers() {
+  static LayerTable t;
+  return t;
+}
+}  // namespace
+
+int LayerNames::ToLayer(std::string_view name) {
+  if (Layers().toLayer) return Layers().toLayer(name);
+  return name == "Default" ? 0 : -1;
+}
+std::string LayerNames::ToName(int layer) {
+  if (Layers().toName) return Layers().toName(layer);
+  return layer == 0 ? "Default" : std::string();
+}
+void LayerNames::Install(std::function<int(std::string_view)> toLayer,
+                         std::function<std::string(int)> toName) {
+  Layers() = {std::move(toLayer), std::move(toName)};
+}
+
+bool FieldCodec<LayerMask>::Read(LayerMask& v, const nlohmann::json& j, LoadContext&,
+                                 std::string& err) {
+  if (j.is_number_integer()) {
+    v.value = uint32_t(j.get<int64_t>());
+    return true;
+  }
+  if (!j.is_array()) return err = "expected a list of layer names", false;
+  v.value = 0;
+  for (const auto& n : j) {
+    if (!n.is_string()) return err = "expected a list of layer names", false;
+    int layer = LayerNames::ToLayer(n.get<std::string>());
+    if (layer < 0) return err = "unknown layer \"" + n.get<std::string>() + "\"", false;
+    v.value |= 1u << layer;
+  }
+  return true;
+}
+
+nlohmann::json FieldCodec<LayerMask>::Write(const LayerMask& v) {
+  nlohmann::json a = nlohmann::json::array();
+  for (int i = 0; i < 32; ++i) {
+    if (!v.Contains(i)) continue;
+    std::string n = LayerNames::ToName(i);
+    if (n.empty())
+      a.push_back(i);
+    else
+      a.push_back(n);
+  }
+  return a;
+}
+
+namespace codec {
+
+bool ReadFloat(float& v, const nlohmann::json& j, std::string& err) {
+  if (!j.is_number()) return err = "expected a number", false;
+  double d = j.get<double>();
+  if (!std::isfinite(d)) return err = "expected a finite number", false;
+  v = float(d);
+  return true;
+}
+
+bool ReadVec(float* out, int n, const nlohmann::json& j, std::string& err) {
+  if (!j.is_array() || int(j.size()) != n)
+    return err = "expected an array of " + std::to_string(n) + " numbers", false;
+  for (int i = 0; i < n; ++i)
+    if (!ReadFloat(out[i], j[i], err)) return false;
+  return true;
+}
+
+std::string PathOf(const GameObject* o) {
+  return o ? o->Path() : std::string();
+}
+
+GameObject* ObjectOf(Handled* h) {
+  if (auto* o = dynamic_cast<GameObject*>(h)) return o;
+  if (auto* c = dynamic_cast<Component*>(h)) return c->Object();
+  return nullptr;
+}
+
+Handled* MapClone(const Handled* original, const CloneMap& map) {
+  if (!original) return nullptr;
+  auto it = map.find(original);
+  return it == map.end() ? nullptr : it->second;
+}
+
+}  // namespace codec
+}  // namespace fen
