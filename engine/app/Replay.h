@@ -1,0 +1,28 @@
+// Input replays: the seed, the start scene and every input event by frame. Playing one back
+// gives the recorded run again, bit for bit. See docs/replay-format.md.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+
+namespace fen {
+
+struct Replay {
+  uint64_t seed = 1;
+  std::string scene;
+  std::string sceneFile;
+  uint64_t frames = 0;
+  std::map<uint64_t, std::vector<InputEvent>> events;  // by frame, 1-based
+
+  // nullopt with an error line naming the file and the place when the file is bad.
+  static std::optional<Replay> Load(const std::string& path);
+  bool Save(const std::string& path) const;
+  void Record(uint64_t frame, const std::vector<InputEvent>& frameEvents);
+  void QueueFrame(uint64_t frame) const;  // hands the frame's events to the input
+};
+
+}  // namespace fen
