@@ -66,6 +66,7 @@ class Component : public Handled {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  int routineCount_ = 0;  // live routines owned, so stopping none costs nothing
 };
 
 }  // namespace fen

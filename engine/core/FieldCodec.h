@@ -24,8 +24,20 @@ namespace fen {
 class GameObject;
 class Component;
 
-// Maps originals to their copies while a template or object is copied.
-using CloneMap = std::unordered_map<const Handled*, Handled*>;
+// Maps originals to their copies while a template or object is copied. Copied trees are
+// small, so a flat list beats a hash map here.
+class CloneMap {
+ public:
+  void Add(const Handled* original, Handled* copy) { pairs_.emplace_back(original, copy); }
+  Handled* Find(const Handled* original) const {
+    for (const auto& [o, c] : pairs_)
+      if (o == original) return c;
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::pair<const Handled*, Handled*>> pairs_;
+};
 
 // What a field reader needs from the loader: reference fix-ups and asset loading.
 class LoadContext {

@@ -425,6 +425,7 @@ RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
   if (!routine.Valid()) return {};
   RoutineEntry e{nextRoutineId_++, owner, owner, routine.Release()};
   uint64_t id = e.id;
+  ++owner->routineCount_;
   routines_.push_back(e);
   // A routine runs its first step at once, up to its first wait.
   Routine::Handle top = routines_.back().top;
@@ -453,6 +454,7 @@ void Scene::StopRoutine(RoutineHandle h) {
 }
 
 void Scene::StopRoutinesOf(const Component* owner) {
+  if (!owner || owner->routineCount_ == 0) return;
   bool any = false;
   for (auto& r : routines_)
     if (r.ownerRaw == owner && !r.stopped) r.stopped = true, any = true;
@@ -505,6 +507,7 @@ void Scene::SweepRoutines() {
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                  [&](RoutineEntry& e) {
                                    if (!e.stopped) return false;
+                                   if (Component* o = e.owner.Get()) --o->routineCount_;
                                    dead.push_back(e.top);
                                    return true;
                                  }),

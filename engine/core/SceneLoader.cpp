@@ -22,7 +22,7 @@ GameObject* CloneTree(const GameObject& src, Scene& scene, Transform* parent, Cl
   o->transform().SetLocalPosition(src.transform().LocalPosition());
   o->transform().SetLocalRotation(src.transform().LocalRotation());
   o->transform().SetLocalScale(src.transform().LocalScale());
-  map[&src] = o;
+  map.Add(&src, o);
   for (auto& c : src.Components()) {
     const TypeInfo* type = c->Type();
     if (!type || !type->create) {
@@ -32,7 +32,7 @@ GameObject* CloneTree(const GameObject& src, Scene& scene, Transform* parent, Cl
     }
     Component* copy = o->AddComponent(type->create());
     if (!c->Enabled()) copy->SetEnabled(false);
-    map[c.get()] = copy;
+    map.Add(c.get(), copy);
     pairs.emplace_back(copy, c.get());
   }
   for (auto* child : src.transform().Children())

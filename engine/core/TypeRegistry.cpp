@@ -22,13 +22,14 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view n) const {
   return nullptr;
 }
 
-std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+const std::vector<const FieldInfo*>& TypeInfo::AllFields() const {
+  if (allFieldsCached_) return allFields_;
+  allFieldsCached_ = true;
   std::vector<const TypeInfo*> chain;
   for (const TypeInfo* t = this; t && chain.size() < 16; t = t->Base()) chain.push_back(t);
-  std::vector<const FieldInfo*> out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (const auto& f : (*it)->fields) out.push_back(&f);
-  return out;
+    for (const auto& f : (*it)->fields) allFields_.push_back(&f);
+  return allFields_;
 }
 
 TypeRegistry& TypeRegistry::Get() {
@@ -151,9 +152,7 @@ GameObject* ObjectOf(Handled* h) {
 }
 
 Handled* MapClone(const Handled* original, const CloneMap& map) {
-  if (!original) return nullptr;
-  auto it = map.find(original);
-  return it == map.end() ? nullptr : it->second;
+  return original ? map.Find(original) : nullptr;
 }
 
 }  // namespace codec

@@ -49,8 +49,12 @@ struct TypeInfo {
 
   const FieldInfo* FindField(std::string_view n) const;
   const OperationInfo* FindOperation(std::string_view n) const;
-  // Own and inherited fields, base class first.
-  std::vector<const FieldInfo*> AllFields() const;
+  // Own and inherited fields, base class first (worked out once, after registration).
+  const std::vector<const FieldInfo*>& AllFields() const;
+
+ private:
+  mutable std::vector<const FieldInfo*> allFields_;
+  mutable bool allFieldsCached_ = false;
 };
 
 struct StaticInfo {
