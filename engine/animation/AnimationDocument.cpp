@@ -1,0 +1,111 @@
+#include "engine/animation/AnimationDocument.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace fen {
+namespace {
+std::string At(std::string_view name, size_t line, size_t column) {
+  return std::string(name) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
+}
+}  // namespace
+
+std::optional<std::string> AnimationDocument::ReadFile(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    Log::Error(path + ": cannot read: " + ec.message());
+    return std::nullopt;
+  }
+  if (size > kMaxBytes) {
+    Log::Error(path + ": file too large (" + std::to_string(size) + " bytes, limit " +
+               std::to_string(kMaxBytes) + ")");
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    Log::Error(path + ": cannot open");
+    return std::nullopt;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    Log::Error(path + ": read failed");
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<nlohmann::json> AnimationDocument::Parse(std::string_view text,
+                                                       std::string_view name) {
+  if (text.size() > kMaxBytes) {
+    Log::Error(std::string(name) + ": text too large (" + std::to_string(text.size()) +
+               " bytes, limit " + std::to_string(kMaxBytes) + ")");
+    return std::nullopt;
+  }
+  if (const size_t deep = FindTooDeep(text); deep != std::string_view::npos) {
+    const Place p = PlaceOf(text, deep);
+    Log::Error(At(name, p.line, p.column) + "nested deeper than " + std::to_string(kMaxDepth) +
+               " levels");
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    // `byte` counts from 1 and points at the last character read.
+    const Place p = PlaceOf(text, e.byte > 0 ? e.byte - 1 : 0);
+    Log::Error(At(name, p.line, p.column) + "invalid JSON: " + ReasonOf(e.what()));
+    return std::nullopt;
+  }
+}
+
+AnimationDocument::Place AnimationDocument::PlaceOf(std::string_view text, size_t offset) {
+  Place p;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++p.line;
+      p.column = 1;
+    } else {
+      ++p.column;
+    }
+  }
+  return p;
+}
+
+size_t AnimationDocument::FindTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxDepth) return i;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// nlohmann's message repeats its own position; keep only the explanation after it.
+std::string AnimationDocument::ReasonOf(const char* parserMessage) {
+  const std::string_view message(parserMessage);
+  const size_t column = message.find("column ");
+  const size_t colon = column == std::string_view::npos ? column : message.find(": ", column);
+  if (colon == std::string_view::npos) return std::string(message);
+  return std::string(message.substr(colon + 2));
+}
+
+}  // namespace fen
