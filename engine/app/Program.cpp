@@ -7,6 +7,7 @@
 
 #include "engine/app/Replay.h"
 #include "engine/base/Log.h"
+#include "engine/components/EngineSystems.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -153,6 +154,7 @@ int RunProgram(int argc, const char* const* argv) {
   eo.headless = opt.headless;
   eo.prefsPath = opt.prefs.empty() ? PrefStore::DefaultPath() : opt.prefs;
   Engine engine(eo);
+  InstallEngineSystems(engine, opt.headless);
   if (Hooks().installSystems) Hooks().installSystems(engine, opt);
 
   std::unique_ptr<Frontend> frontend;

@@ -1,0 +1,111 @@
+#include "engine/components/Animator.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace fen {
+namespace {
+const bool kLoaders = [] {
+  Assets::RegisterLoader<AnimatorController>(
+      [](const std::string& path, std::string& error) -> std::shared_ptr<const AnimatorController> {
+        std::shared_ptr<const AnimatorController> c =
+            AnimatorController::Load(Assets::Resolve(path));
+        if (!c) error = "not a valid animation controller (see the line above)";
+        return c;
+      });
+  Assets::RegisterLoader<AnimatorOverride>(
+      [](const std::string& path, std::string& error) -> std::shared_ptr<const AnimatorOverride> {
+        std::shared_ptr<const AnimatorOverride> o = AnimatorOverride::Load(Assets::Resolve(path));
+        if (!o) error = "not a valid override set (see the line above)";
+        return o;
+      });
+  return true;
+}();
+const std::string kNoSprite;
+}  // namespace
+
+FEN_REGISTER(Animator) {
+  t.Field("controller", &Animator::controller);
+  t.Field("overrideController", &Animator::overrideController);
+  t.Field("speed", &Animator::speed);
+}
+
+bool Animator::Ready() {
+  if (runtime_) return true;
+  if (!controller) return false;
+  runtime_.emplace(controller);
+  if (overrideController) runtime_->SetOverride(overrideController);
+  runtime_->SetSpeed(speed);
+  return true;
+}
+
+void Animator::Awake() {
+  Ready();
+}
+
+void Animator::Update() {
+  if (!Ready()) return;
+  fired_.clear();
+  runtime_->Update(Time::DeltaTime(), fired_);
+  // Events call operations by name on every component of this object.
+  for (size_t i = 0; i < fired_.size(); ++i) {
+    const std::string& op = fired_[i].Function();
+    bool any = false;
+    for (auto& c : Object()->Components()) {
+      if (!c->Type() || !c->IsActiveAndEnabled()) continue;
+      if (const OperationInfo* info = c->Type()->FindOperation(op)) {
+        info->call(*c);
+        any = true;
+      }
+    }
+    if (!any) Log::Error("animation event " + op + " has no receiver on " + Object()->Path());
+    if (!runtime_) break;
+  }
+}
+
+void Animator::SetFloat(std::string_view n, float v) {
+  if (Ready()) runtime_->SetFloat(n, v);
+}
+void Animator::SetBool(std::string_view n, bool v) {
+  if (Ready()) runtime_->SetBool(n, v);
+}
+void Animator::SetInteger(std::string_view n, int v) {
+  if (Ready()) runtime_->SetInt(n, v);
+}
+void Animator::SetTrigger(std::string_view n) {
+  if (Ready()) runtime_->SetTrigger(n);
+}
+void Animator::ResetTrigger(std::string_view n) {
+  if (Ready()) runtime_->ResetTrigger(n);
+}
+float Animator::GetFloat(std::string_view n) const {
+  return runtime_ ? runtime_->GetFloat(n) : 0;
+}
+bool Animator::GetBool(std::string_view n) const {
+  return runtime_ && runtime_->GetBool(n);
+}
+void Animator::Play(std::string_view state, float t) {
+  if (Ready()) runtime_->Play(state, t);
+}
+void Animator::SetOverride(std::shared_ptr<const AnimatorOverride> set) {
+  overrideController = set;
+  if (Ready()) runtime_->SetOverride(std::move(set));
+}
+void Animator::SetSpeed(float s) {
+  speed = s;
+  if (Ready()) runtime_->SetSpeed(s);
+}
+bool Animator::IsInState(std::string_view state) const {
+  return runtime_ && runtime_->IsInState(state);
+}
+std::string Animator::CurrentState() const {
+  return runtime_ ? runtime_->CurrentStateName() : "";
+}
+const std::string& Animator::CurrentSprite() const {
+  return runtime_ ? runtime_->CurrentSprite() : kNoSprite;
+}
+
+}  // namespace fen
