@@ -1,0 +1,144 @@
+#include "engine/gfx/GraphicsDevice.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace fen {
+namespace {
+
+bool RendererIsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window, const WindowOptions& options) {
+  Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (options.vsync && !options.software) flags |= SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  // Without a GPU driver the game still runs, drawn in software.
+  if (!renderer && !options.software)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+// With no X11, Wayland or console display SDL quietly falls back to drivers that draw
+// nowhere. A window nobody can see is no window, unless someone asked for that driver.
+bool FellBackToNoDisplay(std::string& driver) {
+  const char* current = SDL_GetCurrentVideoDriver();
+  driver = current ? current : "none";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && *asked) return false;
+  return driver == "offscreen" || driver == "dummy";
+}
+
+}  // namespace
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::string driver;
+  if (FellBackToNoDisplay(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Log::Error(
+        "no display: no X11, Wayland or console display could be opened (SDL fell back to its '" +
+        driver + "' driver)");
+    return nullptr;
+  }
+  std::unique_ptr<GraphicsDevice> device(new GraphicsDevice());
+  device->videoStarted_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  device->window_ = SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720, flags);
+  if (!device->window_) {
+    Log::Error(std::string("no display: cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  device->renderer_ = OpenRenderer(device->window_, options);
+  if (!device->renderer_) {
+    Log::Error(std::string("no display: cannot draw into the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  device->software_ = RendererIsSoftware(device->renderer_);
+  return device;
+}
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen(int width, int height) {
+  std::unique_ptr<GraphicsDevice> device(new GraphicsDevice());
+  device->surface_ = SDL_CreateRGBSurfaceWithFormat(
+      0, width > 0 ? width : 1280, height > 0 ? height : 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!device->surface_) {
+    Log::Error(std::string("offscreen target: ") + SDL_GetError());
+    return nullptr;
+  }
+  device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
+  if (!device->renderer_) {
+    Log::Error(std::string("offscreen renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  device->software_ = true;
+  return device;
+}
+
+GraphicsDevice::~GraphicsDevice() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string GraphicsDevice::RendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
+void GraphicsDevice::PixelSize(int& width, int& height) const {
+  width = height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+}
+
+void GraphicsDevice::WindowSize(int& width, int& height) const {
+  if (window_) {
+    SDL_GetWindowSize(window_, &width, &height);
+  } else {
+    PixelSize(width, height);
+  }
+}
+
+bool GraphicsDevice::ToggleFullscreen() {
+  if (!window_) return false;
+  bool want = !IsFullscreen();
+  if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Error(std::string("fullscreen: ") + SDL_GetError());
+  }
+  return IsFullscreen();
+}
+
+bool GraphicsDevice::IsFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Image GraphicsDevice::ReadPixels() const {
+  int w = 0, h = 0;
+  PixelSize(w, h);
+  Image image(w, h);
+  if (image.Empty()) return image;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
+                           image.Pitch()) != 0) {
+    Log::Error(std::string("reading the frame back: ") + SDL_GetError());
+    return Image();
+  }
+  return image;
+}
+
+void GraphicsDevice::Present() {
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace fen

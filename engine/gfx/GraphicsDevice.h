@@ -1,0 +1,63 @@
+// Where frames go: a resizable window with an SDL renderer, or an offscreen surface drawn by
+// SDL's software renderer, which needs no display at all (CI, screenshots, headless runs).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/gfx/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace fen {
+
+struct WindowOptions {
+  std::string title = "Fennick";
+  int width = 1280;  // window points
+  int height = 720;
+  bool vsync = true;
+  bool software = false;  // the software renderer even where a GPU renderer exists
+  bool fullscreen = false;
+  bool hidden = false;  // for benchmarks and tests that need a real window but no flicker
+};
+
+class GraphicsDevice {
+ public:
+  // Null, with one error line starting "no display:", when no window can be opened.
+  static std::unique_ptr<GraphicsDevice> CreateWindowed(const WindowOptions& options);
+  // Null, with an error line, only when memory for the surface cannot be had.
+  static std::unique_ptr<GraphicsDevice> CreateOffscreen(int width, int height);
+  ~GraphicsDevice();
+  GraphicsDevice(const GraphicsDevice&) = delete;
+  GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+  SDL_Renderer* Sdl() const { return renderer_; }
+  bool IsOffscreen() const { return window_ == nullptr; }
+  bool IsSoftware() const { return software_; }
+  std::string RendererName() const;
+  // Drawable size in pixels, and window size in points (the same offscreen).
+  void PixelSize(int& width, int& height) const;
+  void WindowSize(int& width, int& height) const;
+
+  // Switches between a window and the desktop-sized fullscreen; returns the new state.
+  bool ToggleFullscreen();
+  bool IsFullscreen() const;
+
+  // The current contents of the target. In a window, read before Present: afterwards the
+  // back buffer is undefined.
+  Image ReadPixels() const;
+  void Present();
+
+ private:
+  GraphicsDevice() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
+  bool videoStarted_ = false;
+};
+
+}  // namespace fen

@@ -1,0 +1,84 @@
+// Loads sprites by name and keeps them: SVG art rasterised with librsvg, PNG art via SDL_image,
+// each with optional metadata (docs/art-format.md). Names are paths under the content root:
+//   "art/hero_run.svg"             the whole image ("art/hero_run" finds .svg, then .png);
+//   "art/hero_run.svg#2"           a frame of its sidecar, by name or by index;
+//   "art/props.atlas.json#crate"   a named sprite of an atlas.
+// A name that cannot be loaded logs one error and yields a magenta and black checker, so a
+// missing asset is plain to see and never a crash.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteMetadata.h"
+
+struct SDL_Renderer;
+
+namespace fen {
+
+class SvgDocument;
+class Texture;
+
+class SpriteLibrary {
+ public:
+  // Textures larger than this on a side are rasterised smaller, whatever the zoom.
+  static constexpr int kMaxTextureSize = 4096;
+  // SVG art is painted again once its raster scale is off by more than this fraction.
+  static constexpr float kRasterTolerance = 0.01f;
+
+  SpriteLibrary(SDL_Renderer* renderer, std::string root);
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  // Never null; the pointer stays valid for the library's lifetime.
+  const Sprite* Get(std::string_view name);
+  const Sprite* Placeholder();
+
+  const std::string& Root() const { return root_; }
+  void SetRoot(std::string root) { root_ = std::move(root); }
+
+  // The screen pixels one world unit covers. SVG art is rasterised so that one texture pixel
+  // lands on one screen pixel at scale 1, which keeps it crisp and lets the software renderer
+  // copy rather than stretch.
+  void SetPixelsPerWorldUnit(float pixels);
+  float PixelsPerWorldUnit() const { return pixelsPerWorldUnit_; }
+
+  size_t SpriteCount() const { return sprites_.size(); }
+  // How many times SVG art has been painted, for tests of re-rasterising.
+  int RasterCount() const { return rasterCount_; }
+
+ private:
+  struct ImageRecord;
+
+  const Sprite* Load(const std::string& name);
+  const Sprite* LoadFromAtlas(const std::string& name, const std::string& file,
+                              const std::string& entry);
+  const Sprite* LoadFromImage(const std::string& name, const std::string& file,
+                              const std::string& frame);
+  ImageRecord* Image(const std::string& file);
+  std::unique_ptr<ImageRecord> OpenImage(const std::string& file);
+  bool LoadSvg(ImageRecord& record, const std::string& path, std::string& error);
+  bool LoadPng(ImageRecord& record, const std::string& path, std::string& error);
+  bool Rasterize(ImageRecord& record, std::string& error);
+  void ReadSidecar(ImageRecord& record, const std::string& file);
+  bool LoadAtlasFile(const std::string& file);  // false when unreadable
+  const Sprite* Add(const std::string& name, Sprite sprite);
+  const Sprite* AddPlaceholder(const std::string& name);
+  std::string PathOf(const std::string& file) const;
+  std::string ResolveImage(const std::string& file) const;
+
+  SDL_Renderer* renderer_;
+  std::string root_;
+  float pixelsPerWorldUnit_ = 100.0f;
+  int rasterCount_ = 0;
+  std::unique_ptr<Texture> checker_;
+  std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
+  std::unordered_map<std::string, std::unique_ptr<ImageRecord>> images_;
+  std::unordered_map<std::string, bool> atlases_;
+};
+
+}  // namespace fen

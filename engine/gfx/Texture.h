@@ -1,0 +1,42 @@
+// One GPU (or software) texture and the size of the art it was made from. SVG art is
+// rasterised at a scale, so a texture's pixels and its art pixels differ; sprite rectangles are
+// kept in art pixels and mapped through the scale, which survives re-rasterising.
+#pragma once
+
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace fen {
+
+class Texture {
+ public:
+  Texture(float artWidth, float artHeight) : artWidth_(artWidth), artHeight_(artHeight) {}
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Replaces the pixels with a copy of `surface`. On failure the old pixels stay and `error`
+  // says why.
+  bool Upload(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error);
+
+  SDL_Texture* Sdl() const { return texture_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  float ArtWidth() const { return artWidth_; }
+  float ArtHeight() const { return artHeight_; }
+  // Texture pixels per art pixel.
+  float ScaleX() const { return artWidth_ > 0 ? float(width_) / artWidth_ : 1.0f; }
+  float ScaleY() const { return artHeight_ > 0 ? float(height_) / artHeight_ : 1.0f; }
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  float artWidth_;
+  float artHeight_;
+};
+
+}  // namespace fen
