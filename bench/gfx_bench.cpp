@@ -98,9 +98,14 @@ void BM_AcceleratedSprites(benchmark::State& state) {
   fen::WindowOptions options;
   options.hidden = true;
   options.vsync = false;
-  auto renderer = Renderer::CreateWindowed(options);
+  fen::Log::Clear();
+  // A virtual X server now and then refuses a connection just after the last one closed.
+  std::unique_ptr<Renderer> renderer;
+  for (int attempt = 0; attempt < 3 && !renderer; ++attempt)
+    renderer = Renderer::CreateWindowed(options);
   if (!renderer) {
-    state.SkipWithError("no display");
+    std::string why = fen::Log::Lines().empty() ? "no display" : fen::Log::Lines().back().text;
+    state.SkipWithError(why.c_str());
     return;
   }
   DrawFrames(state, *renderer, Load(state.range(0)), true);

@@ -34,6 +34,8 @@ class GraphicsDevice {
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   SDL_Renderer* Sdl() const { return renderer_; }
+  // The offscreen frame's pixels (ARGB8888), or null in a window.
+  SDL_Surface* Surface() const { return surface_; }
   bool IsOffscreen() const { return window_ == nullptr; }
   bool IsSoftware() const { return software_; }
   std::string RendererName() const;

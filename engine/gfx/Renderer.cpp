@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Geometry.h"
+#include "engine/gfx/SoftwareBlitter.h"
 #include "engine/gfx/Texture.h"
 
 #ifndef FEN_CONTENT_DIR
@@ -21,6 +22,15 @@ using geometry::Vertex;
 // Geometry further than this outside the view is cut before SDL sees it, so huge or far-off
 // shapes never reach its integer rasterisers.
 constexpr float kSafeMargin = 8192.0f;
+
+// The pixel corners that the source rect's top-left, top-right, bottom-right and bottom-left
+// land on, mirrored for negative scales.
+std::array<Vec2, 4> FlippedCorners(const Rect& r, Vec2 scale) {
+  float l = r.x, t = r.y, rr = r.x + r.w, b = r.y + r.h;
+  if (scale.x < 0) std::swap(l, rr);
+  if (scale.y < 0) std::swap(t, b);
+  return {Vec2{l, t}, Vec2{rr, t}, Vec2{rr, b}, Vec2{l, b}};
+}
 
 Uint8 ToByte(float v) {
   if (!(v > 0)) return 0;
@@ -69,6 +79,11 @@ SDL_Rect ToSdlRect(const Rect& r) {
           int(std::lround(r.h))};
 }
 
+bool IsWhite(Color c) {
+  SDL_Color b = ToSdl(c);
+  return b.r == 255 && b.g == 255 && b.b == 255 && b.a == 255;
+}
+
 void SetTint(SDL_Texture* texture, Color tint) {
   SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -114,6 +129,7 @@ Renderer::Renderer(std::unique_ptr<GraphicsDevice> device)
       texts_(std::make_unique<TextCache>(device_->Sdl())) {
   UpdateOutput();
   sprites_->SetPixelsPerWorldUnit(view_.PixelsPerWorldUnit());
+  sprites_->SetKeepPixels(device_->Surface() != nullptr);
 }
 
 // Textures belong to the SDL renderer, so they go before the device.
@@ -240,8 +256,20 @@ void Renderer::DrawSprite(const Sprite* sprite, Vec2 position, float rotation, V
   if (!geometry::AllFinite(corners) || !Visible(Bounding(corners))) return;
   const Texture& t = *sprite->texture;
   Rect src = SourceRect(*sprite);
+  if (Blit(*sprite, corners, src, tint)) return;
   Rect uv{src.x / t.Width(), src.y / t.Height(), src.w / t.Width(), src.h / t.Height()};
   DrawQuad(t.Sdl(), corners, uv, tint);
+}
+
+bool Renderer::Blit(const Sprite& sprite, const std::array<Vec2, 4>& corners, const Rect& source,
+                    Color tint) {
+  SDL_Surface* target = device_->Surface();
+  const SDL_Surface* pixels = sprite.texture->Pixels();
+  if (!target || !pixels || !Safe(Bounding(corners))) return false;
+  SDL_RenderFlush(device_->Sdl());  // whatever SDL still holds was drawn first
+  SoftwareBlitter::DrawQuad(target, ToSdlRect(view_.ViewportPixels()), pixels, source, corners,
+                            tint);
+  return true;
 }
 
 void Renderer::DrawAxisAligned(const Sprite& sprite, Vec2 position, Vec2 scale, Color tint) {
@@ -254,7 +282,8 @@ void Renderer::DrawAxisAligned(const Sprite& sprite, Vec2 position, Vec2 scale, 
   Rect src = SourceRect(sprite);
   // Art rasterised for this zoom lands texel on pixel: snap it there so it stays sharp and the
   // software renderer can copy instead of stretching.
-  if (std::fabs(w - src.w) < 0.5f && std::fabs(h - src.h) < 0.5f) {
+  bool exact = std::fabs(w - src.w) < 0.5f && std::fabs(h - src.h) < 0.5f;
+  if (exact) {
     w = src.w;
     h = src.h;
     left = std::round(left);
@@ -262,6 +291,7 @@ void Renderer::DrawAxisAligned(const Sprite& sprite, Vec2 position, Vec2 scale, 
   }
   Rect dest{left, top, w, h};
   if (!Finite(dest) || !Visible(dest)) return;
+  if (exact && !IsWhite(tint) && Blit(sprite, FlippedCorners(dest, scale), src, tint)) return;
   if (Safe(dest)) {
     CopyTexture(sprite, src, dest, scale.x < 0, scale.y < 0, tint);
     return;

@@ -111,6 +111,8 @@ class Renderer {
   bool Safe(const Rect& pixels) const;
   void CopyTexture(const Sprite& sprite, const Rect& source, const Rect& dest, bool flipX,
                    bool flipY, Color tint);
+  bool Blit(const Sprite& sprite, const std::array<Vec2, 4>& corners, const Rect& source,
+            Color tint);
   void DrawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv,
                 Color tint);
   void DrawPolygon(SDL_Texture* texture, std::vector<geometry::Vertex> polygon, Color tint);

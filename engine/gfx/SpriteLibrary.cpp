@@ -216,7 +216,7 @@ bool SpriteLibrary::LoadPng(ImageRecord& record, const std::string& path, std::s
     return false;
   }
   record.texture = std::make_unique<Texture>(float(argb->w), float(argb->h));
-  bool ok = record.texture->Upload(renderer_, argb, error);
+  bool ok = record.texture->Upload(renderer_, argb, error, keepPixels_);
   SDL_FreeSurface(argb);
   return ok;
 }
@@ -230,7 +230,7 @@ bool SpriteLibrary::Rasterize(ImageRecord& record, std::string& error) {
   int h = std::max(1, int(std::lround(art.y * scale)));
   SDL_Surface* surface = record.svg->Render(w, h, error);
   if (!surface) return false;
-  bool ok = record.texture->Upload(renderer_, surface, error);
+  bool ok = record.texture->Upload(renderer_, surface, error, keepPixels_);
   SDL_FreeSurface(surface);
   ++rasterCount_;
   return ok;
@@ -311,7 +311,8 @@ const Sprite* SpriteLibrary::AddPlaceholder(const std::string& name) {
     checker_ = std::make_unique<Texture>(float(kCheckerSize), float(kCheckerSize));
     SDL_Surface* s = MakeChecker();
     std::string error;
-    if (!s || !checker_->Upload(renderer_, s, error)) Log::Error("placeholder sprite: " + error);
+    if (!s || !checker_->Upload(renderer_, s, error, keepPixels_))
+      Log::Error("placeholder sprite: " + error);
     if (s) SDL_FreeSurface(s);
   }
   Sprite sprite;

@@ -47,6 +47,10 @@ class SpriteLibrary {
   void SetPixelsPerWorldUnit(float pixels);
   float PixelsPerWorldUnit() const { return pixelsPerWorldUnit_; }
 
+  // Keep a copy of every texture's pixels in memory (for the offscreen software blitter).
+  // Applies to art loaded afterwards.
+  void SetKeepPixels(bool keep) { keepPixels_ = keep; }
+
   size_t SpriteCount() const { return sprites_.size(); }
   // How many times SVG art has been painted, for tests of re-rasterising.
   int RasterCount() const { return rasterCount_; }
@@ -75,6 +79,7 @@ class SpriteLibrary {
   std::string root_;
   float pixelsPerWorldUnit_ = 100.0f;
   int rasterCount_ = 0;
+  bool keepPixels_ = false;
   std::unique_ptr<Texture> checker_;
   std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::unordered_map<std::string, std::unique_ptr<ImageRecord>> images_;

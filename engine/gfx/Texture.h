@@ -19,10 +19,13 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   // Replaces the pixels with a copy of `surface`. On failure the old pixels stay and `error`
-  // says why.
-  bool Upload(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error);
+  // says why. `keepPixels` also keeps an ARGB8888 copy in memory, for the software blitter.
+  bool Upload(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error,
+              bool keepPixels = false);
 
   SDL_Texture* Sdl() const { return texture_; }
+  // The kept copy of the pixels, or null.
+  const SDL_Surface* Pixels() const { return pixels_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   float ArtWidth() const { return artWidth_; }
@@ -33,6 +36,7 @@ class Texture {
 
  private:
   SDL_Texture* texture_ = nullptr;
+  SDL_Surface* pixels_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   float artWidth_;

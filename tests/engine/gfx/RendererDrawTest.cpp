@@ -52,13 +52,58 @@ TEST_F(RendererDrawTest, NegativeScaleFlipsAboutThePivot) {
   }
 }
 
-TEST_F(RendererDrawTest, RotationTurnsTheSpriteAnticlockwise) {
-  Image frame = Frame([&](Renderer& r) { r.DrawSprite(Get("flag.svg"), {0, 0}, 90); });
-  EXPECT_PIXEL(frame, 640, 360 + 16, kRed);  // the left half now points down
-  EXPECT_PIXEL(frame, 640, 360 - 16, kBlue);
-  EXPECT_PIXEL(frame, 640 + 28, 360, kBlack);  // only 32 pixels wide after the turn
-  Image twice = Frame([&](Renderer& r) { r.DrawSprite(Get("flag.svg"), {0, 0}, 450); });
-  EXPECT_PIXEL(twice, 640, 360 + 16, kRed);
+TEST_F(RendererDrawTest, RotationTurnsTheSpriteAnticlockwiseAboutItsPivot) {
+  const struct {
+    const char* what;
+    float rotation;
+    Vec2 scale;
+    Vec2 red, blue, empty;  // pixel offsets from the centre of the frame
+  } cases[] = {
+      {"quarter turn", 90, {1, 1}, {0, 16}, {0, -16}, {28, 0}},
+      {"half turn", 180, {1, 1}, {16, 0}, {-16, 0}, {0, 20}},
+      {"quarter turn back", -90, {1, 1}, {0, -16}, {0, 16}, {-28, 0}},
+      {"one and a quarter turns", 450, {1, 1}, {0, 16}, {0, -16}, {28, 0}},
+      {"eighth turn", 45, {1, 1}, {-11, 11}, {11, -11}, {30, 14}},
+      {"flipped, then a quarter turn", 90, {-1, 1}, {0, -16}, {0, 16}, {28, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Image frame = Frame([&](Renderer& r) {
+      r.DrawSprite(Get("flag.svg"), {0, 0}, c.rotation, c.scale);
+    });
+    EXPECT_PIXEL(frame, 640 + int(c.red.x), 360 + int(c.red.y), kRed);
+    EXPECT_PIXEL(frame, 640 + int(c.blue.x), 360 + int(c.blue.y), kBlue);
+    EXPECT_PIXEL(frame, 640 + int(c.empty.x), 360 + int(c.empty.y), kBlack);
+  }
+}
+
+TEST_F(RendererDrawTest, TintedArtAtItsRasterisedSizeKeepsItsPlaceAndFlip) {
+  const struct {
+    const char* what;
+    Vec2 scale;
+    Color tint;
+    Rgba8 left, right;  // the halves of flag.svg drawn at the centre of the frame
+  } cases[] = {
+      {"half transparent", {1, 1}, {1, 1, 1, 0.5f}, {128, 0, 0, 255}, {0, 0, 128, 255}},
+      {"cyan tint takes the red away", {1, 1}, {0, 1, 1, 1}, kBlack, kBlue},
+      {"flipped and faded", {-1, 1}, {1, 1, 1, 0.5f}, {0, 0, 128, 255}, {128, 0, 0, 255}},
+      {"flipped upside down", {1, -1}, {1, 0, 1, 1}, kRed, kBlue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Image frame = Frame([&](Renderer& r) {
+      r.DrawSprite(Get("flag.svg"), {0, 0}, 0, c.scale, c.tint);
+    });
+    EXPECT_PIXEL(frame, 624, 360, c.left);
+    EXPECT_PIXEL(frame, 656, 360, c.right);
+    // 64 x 32 pixels exactly: columns 608..671, rows 344..375.
+    EXPECT_PIXEL(frame, 608, 344, c.left);
+    EXPECT_PIXEL(frame, 671, 375, c.right);
+    EXPECT_PIXEL(frame, 607, 360, kBlack);
+    EXPECT_PIXEL(frame, 672, 360, kBlack);
+    EXPECT_PIXEL(frame, 640, 343, kBlack);
+    EXPECT_PIXEL(frame, 640, 376, kBlack);
+  }
 }
 
 TEST_F(RendererDrawTest, LaterDrawsCoverEarlierOnes) {
