@@ -1,0 +1,48 @@
+// What the world keeps about each shape, body and spring next to the Box2D objects.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/SlotTable.h"
+
+class b2Body;
+class b2Fixture;
+class b2Joint;
+
+namespace fen {
+
+struct ShapeRecord {
+  ShapeId id;
+  uint64_t serial = 0;  // creation order: overlaps and trigger pairs are sorted by it
+  ShapeDesc desc;
+  Pose pose;
+  BodyId body;                          // kNoBody: the shape has a static Box2D body of its own
+  b2Body* host = nullptr;               // the Box2D body that carries the fixtures
+  std::vector<b2Fixture*> fixtures;     // empty while disabled or scaled to nothing
+  std::vector<int32_t> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
+  bool OnRigidBody() const { return !body.IsNull(); }
+};
+
+struct BodyRecord {
+  BodyId id;
+  uint64_t owner = 0;
+  b2Body* body = nullptr;
+  float mass = 1;  // applied whatever the shapes' areas, as designers set it
+  std::vector<ShapeId> shapes;
+  std::vector<SpringId> springs;
+};
+
+struct SpringRecord {
+  SpringId id;
+  BodyId body;
+  SpringDesc desc;
+  b2Joint* joint = nullptr;  // null while disabled
+};
+
+using ShapeTable = SlotTable<ShapeRecord, ShapeId>;
+using BodyTable = SlotTable<BodyRecord, BodyId>;
+using SpringTable = SlotTable<SpringRecord, SpringId>;
+
+}  // namespace fen

@@ -1,0 +1,43 @@
+// One query against the Box2D broadphase, filtered by layer mask and trigger flag. Inputs are
+// already checked by PhysicsWorld: finite, unit directions, positive lengths.
+#pragma once
+
+#include <box2d/b2_distance.h>
+#include <box2d/b2_world.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/PhysicsRecords.h"
+
+namespace fen {
+
+class WorldQuery final {
+ public:
+  WorldQuery(const b2World& world, const ShapeTable& shapes, QueryFilter filter);
+
+  // Nearest hit of the segment origin + [0, distance] * direction; a shape holding the origin
+  // is hit at distance 0.
+  std::optional<RayHit> FirstRayHit(b2Vec2 origin, b2Vec2 direction, float distance) const;
+  // Every shape the segment touches, one hit each (its nearest), unsorted.
+  void AllRayHits(b2Vec2 origin, b2Vec2 direction, float distance, std::vector<RayHit>& hits) const;
+  // Every shape holding `point`, as distance-0 hits facing -direction.
+  void PointHits(b2Vec2 point, b2Vec2 direction, std::vector<RayHit>& hits) const;
+  // Every shape met by a circle swept from `origin`, one hit each, unsorted; distance 0 sweeps
+  // report only the overlaps at the start.
+  void CircleHits(b2Vec2 origin, float radius, b2Vec2 direction, float distance,
+                  std::vector<RayHit>& hits) const;
+  // Every shape overlapping `probe`, in creation order.
+  void Overlapping(const b2DistanceProxy& probe, const b2Transform& probeXf, const b2AABB& bounds,
+                   std::vector<ShapeId>& out) const;
+
+  // The accepted record of a fixture, or null when the filter rejects it.
+  const ShapeRecord* Accept(const b2Fixture& fixture) const;
+
+ private:
+  const b2World& world;
+  const ShapeTable& shapes;
+  QueryFilter filter;
+};
+
+}  // namespace fen
