@@ -149,7 +149,8 @@ void Engine::Frame() {
   FinishPendingLoad();
   // 2. Input.
   auto buttonEvents = Input::BeginFrame(float(clock.frameLength));
-  (void)buttonEvents;  // the interface system reads them through Input::FrameEvents()
+  if (!buttonEvents.empty())
+    for (auto& s : systems_) s->OnInputEvents(buttonEvents);
   // 3. Fixed steps from the accumulator of scaled time.
   clock.accumulator += clock.deltaTime;
   int steps = 0;

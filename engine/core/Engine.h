@@ -19,6 +19,8 @@ class EngineSystem {
   virtual ~EngineSystem() = default;
   virtual void OnAttach(class Engine&) {}
   virtual void OnSceneLoaded() {}
+  // The interface button events of this frame (by object path), at the input phase.
+  virtual void OnInputEvents(const std::vector<struct InputEvent>& /*buttons*/) {}
   virtual void FixedStep(float /*dt*/) {}  // after the FixedUpdate of components
   virtual void AfterUpdate() {}            // after LateUpdate, before destroys
   virtual void Render() {}

@@ -220,7 +220,8 @@ class Builder final : public LoadContext {
       if (!j["enabled"].is_boolean()) return Fail(where + "/enabled", "expected true or false");
       c->SetEnabled(j["enabled"].get<bool>());
     }
-    if (j.contains("fields")) return ReadFields(*c, j["fields"], where + "/fields");
+    if (j.contains("fields") && !ReadFields(*c, j["fields"], where + "/fields")) return false;
+    if (std::string why = type->Check(*c); !why.empty()) return Fail(where, why);
     return true;
   }
 
@@ -247,6 +248,8 @@ class Builder final : public LoadContext {
         }
       if (!comp) return Fail(where + "/" + key, "no " + typeName + " on that object");
       if (!ReadFields(*comp, it.value(), where + "/" + key)) return false;
+      if (std::string why = comp->Type()->Check(*comp); !why.empty())
+        return Fail(where + "/" + key, why);
     }
     return true;
   }

@@ -8,6 +8,15 @@ const TypeInfo* TypeInfo::Base() const {
   return baseType ? TypeRegistry::Get().Find(*baseType) : nullptr;
 }
 
+std::string TypeInfo::Check(const Component& c) const {
+  for (const TypeInfo* t = this; t; t = t->Base())
+    if (t->validate) {
+      std::string why = t->validate(c);
+      if (!why.empty()) return why;
+    }
+  return {};
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view n) const {
   for (const TypeInfo* t = this; t; t = t->Base())
     for (const auto& f : t->fields)

@@ -44,8 +44,11 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::optional<std::type_index> baseType;  // resolved lazily: registration order is free
+  // Checks a component's values after a scene file set them: empty, or what is wrong.
+  std::function<std::string(const Component&)> validate;
 
   const TypeInfo* Base() const;
+  std::string Check(const Component& c) const;  // runs `validate` of this type and its bases
 
   const FieldInfo* FindField(std::string_view n) const;
   const OperationInfo* FindOperation(std::string_view n) const;
@@ -121,6 +124,11 @@ class TypeBuilder {
   TypeBuilder& Static(std::string name, V* ptr) {
     TypeRegistry::Get().AddStatic(info_.name + "." + name,
                                   [ptr] { return FieldCodec<V>::Write(*ptr); });
+    return *this;
+  }
+  // A check of the whole component after loading (for example a collider's shape).
+  TypeBuilder& Validate(std::function<std::string(const T&)> check) {
+    info_.validate = [check](const Component& c) { return check(static_cast<const T&>(c)); };
     return *this;
   }
   TypeBuilder& StaticReset(std::function<void()> reset) {
