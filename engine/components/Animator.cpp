@@ -7,6 +7,8 @@
 #include "engine/core/TypeRegistry.h"
 
 namespace fen {
+
+void LinkAnimator() {}
 namespace {
 const bool kLoaders = [] {
   Assets::RegisterLoader<AnimatorController>(

@@ -5,6 +5,8 @@
 
 namespace fen {
 
+void LinkAudioSource() {}
+
 FEN_REGISTER(AudioSource) {
   t.Field("clip", &AudioSource::clip);
   t.Field("volume", &AudioSource::volume);

@@ -3,12 +3,31 @@
 #include <memory>
 
 #include "engine/components/AudioEngine.h"
+#include "engine/components/PhysicsEngine.h"
 #include "engine/core/Engine.h"
 
 namespace fen {
 
+void LinkEngineComponents() {
+  // Components register themselves when their object file is linked, and scene files name them
+  // without any code referring to them; these references keep every one in the program.
+  static const void* volatile anchors[] = {
+      reinterpret_cast<const void*>(&LinkBoxCollider2D),
+      reinterpret_cast<const void*>(&LinkCircleCollider2D),
+      reinterpret_cast<const void*>(&LinkPolygonCollider2D),
+      reinterpret_cast<const void*>(&LinkEdgeCollider2D),
+      reinterpret_cast<const void*>(&LinkRigidbody2D),
+      reinterpret_cast<const void*>(&LinkSpringJoint2D),
+      reinterpret_cast<const void*>(&LinkAudioSource),
+      reinterpret_cast<const void*>(&LinkAnimator),
+  };
+  (void)anchors;
+}
+
 void InstallEngineSystems(Engine& engine, bool headless) {
+  LinkEngineComponents();
   engine.AddSystem(std::make_unique<AudioEngine>(headless));
+  engine.AddSystem(std::make_unique<PhysicsEngine>());
 }
 
 }  // namespace fen

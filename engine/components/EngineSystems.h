@@ -4,4 +4,14 @@
 namespace fen {
 class Engine;
 void InstallEngineSystems(Engine& engine, bool headless);
+// Keeps every engine component in a program that links the engine.
+void LinkEngineComponents();
+void LinkBoxCollider2D();
+void LinkCircleCollider2D();
+void LinkPolygonCollider2D();
+void LinkEdgeCollider2D();
+void LinkRigidbody2D();
+void LinkSpringJoint2D();
+void LinkAudioSource();
+void LinkAnimator();
 }  // namespace fen

@@ -1,0 +1,305 @@
+#include "engine/components/PhysicsEngine.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/components/Collider2D.h"
+#include "engine/components/Rigidbody2D.h"
+#include "engine/core/Assets.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsLayers.h"
+
+namespace fen {
+namespace {
+PhysicsEngine*& CurrentPhysics() {
+  static PhysicsEngine* p = nullptr;
+  return p;
+}
+
+Vec2 Rotate(Vec2 v, float degrees) {
+  if (degrees == 0) return v;
+  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+Handled* FromOwner(uint64_t owner) {
+  return HandleTable::Get({uint32_t(owner & 0xFFFFFFFFu), uint32_t(owner >> 32)});
+}
+
+// The layer table is the project's; it is read once and named layers serve scene files too.
+void LoadLayersOnce() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  PhysicsLayers::Load(Assets::Resolve("layers.json"));
+  LayerNames::Install([](std::string_view n) { return PhysicsLayers::NameToLayer(n); },
+                      [](int l) { return std::string(PhysicsLayers::LayerToName(l)); });
+}
+
+Rigidbody2D* LiveBody(Rigidbody2D* rb) {
+  return rb && rb->IsActiveAndEnabled() && !rb->Body().IsNull() ? rb : nullptr;
+}
+}  // namespace
+
+PhysicsEngine::PhysicsEngine() {
+  LoadLayersOnce();
+}
+
+PhysicsEngine::~PhysicsEngine() {
+  if (CurrentPhysics() == this) CurrentPhysics() = nullptr;
+}
+
+PhysicsEngine* PhysicsEngine::Current() {
+  return CurrentPhysics();
+}
+
+void PhysicsEngine::OnAttach(Engine& engine) {
+  scene_ = &engine.GetScene();
+  scene_->AddListener(this);
+  CurrentPhysics() = this;
+  // Components woken before the system joined (tests build scenes first) get their shapes now.
+  for (auto& o : scene_->Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (auto* rb : o->GetComponents<Rigidbody2D>())
+      if (rb->IsActiveAndEnabled()) BodyActive(rb, true);
+  }
+  for (auto& o : scene_->Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (auto* c : o->GetComponents<Collider2D>())
+      if (c->IsActiveAndEnabled() && c->Shape().IsNull()) CreateShape(c);
+  }
+}
+
+void PhysicsEngine::OnDetach() {
+  if (scene_) scene_->RemoveListener(this);
+  if (CurrentPhysics() == this) CurrentPhysics() = nullptr;
+}
+
+Collider2D* PhysicsEngine::ColliderOf(uint64_t owner) const {
+  return dynamic_cast<Collider2D*>(FromOwner(owner));
+}
+
+Collider2D* PhysicsEngine::ColliderOf(ShapeId shape) const {
+  return world_.IsValid(shape) ? ColliderOf(world_.GetShapeOwner(shape)) : nullptr;
+}
+
+ShapeDesc PhysicsEngine::DescOf(const Collider2D& c) const {
+  ShapeDesc d = c.Describe();
+  d.offset = c.offset;
+  d.trigger = c.isTrigger;
+  d.layer = c.Object()->layer;
+  d.owner = c.InstanceId();
+  d.enabled = true;
+  return d;
+}
+
+Pose PhysicsEngine::ShapePose(const Collider2D& c, BodyId body) const {
+  const Transform& t = c.Object()->transform();
+  Vec3 pos = t.Position();
+  Vec3 scale = t.LossyScale();
+  Pose p{{pos.x, pos.y}, t.Rotation(), {scale.x, scale.y}};
+  if (body.IsNull()) return p;
+  Vec2 bodyPos = world_.GetBodyPosition(body);
+  float bodyRot = world_.GetBodyRotation(body);
+  p.position = Rotate(p.position - bodyPos, -bodyRot);
+  p.rotationDeg -= bodyRot;
+  return p;
+}
+
+void PhysicsEngine::CreateShape(Collider2D* c) {
+  Rigidbody2D* rb = LiveBody(c->Object()->GetComponentInParent<Rigidbody2D>());
+  BodyId body = rb ? rb->Body() : kNoBody;
+  ShapeDesc desc = DescOf(*c);
+  std::string why = PhysicsWorld::ValidateShape(desc);
+  if (!why.empty()) {
+    Log::Error(c->Object()->Path() + ": " + c->TypeName() + ": " + why);
+    return;
+  }
+  c->shape_ = world_.CreateShape(body, desc, ShapePose(*c, body));
+  c->body_ = body;
+}
+
+void PhysicsEngine::DestroyShape(Collider2D* c) {
+  if (c->shape_.IsNull()) return;
+  EndContactsOf(c->shape_);
+  world_.DestroyShape(c->shape_);
+  c->shape_ = {};
+  c->body_ = {};
+}
+
+void PhysicsEngine::ColliderActive(Collider2D* c, bool active) {
+  if (active) {
+    DestroyShape(c);  // the body it belongs to may have changed while it was off
+    CreateShape(c);
+  } else if (!c->shape_.IsNull()) {
+    EndContactsOf(c->shape_);
+    world_.SetShapeEnabled(c->shape_, false);
+  }
+}
+
+void PhysicsEngine::ColliderGone(Collider2D* c) {
+  DestroyShape(c);
+}
+
+void PhysicsEngine::ColliderChanged(Collider2D* c) {
+  if (!c->IsActiveAndEnabled()) return;
+  DestroyShape(c);
+  CreateShape(c);
+}
+
+void PhysicsEngine::BodyActive(Rigidbody2D* rb, bool active) {
+  if (active) {
+    if (!rb->body_.IsNull()) return;
+    const Transform& t = rb->Object()->transform();
+    Vec3 pos = t.Position();
+    rb->body_ = world_.CreateBody(rb->bodyType, {pos.x, pos.y}, t.Rotation(), rb->InstanceId());
+    world_.SetGravityScale(rb->body_, rb->gravityScale);
+    if (rb->mass > 0) world_.SetMass(rb->body_, rb->mass);
+    world_.SetDamping(rb->body_, rb->drag, rb->angularDrag);
+    world_.SetFixedRotation(rb->body_, rb->fixedRotation);
+    world_.SetVelocity(rb->body_, rb->velocity);
+    world_.SetAngularVelocity(rb->body_, rb->angularVelocity);
+  } else {
+    BodyGone(rb);
+    return;
+  }
+  ReattachSubtree(rb->Object());
+}
+
+void PhysicsEngine::BodyGone(Rigidbody2D* rb) {
+  if (rb->body_.IsNull()) return;
+  BodyId body = rb->body_;
+  // Its shapes go with it: end their contacts first, then let the colliders stand alone.
+  for (auto* c : rb->Object()->GetComponentsInChildren<Collider2D>(true))
+    if (c->body_ == body) DestroyShape(c);
+  world_.DestroyBody(body);
+  rb->body_ = {};
+  ReattachSubtree(rb->Object());
+}
+
+void PhysicsEngine::ReattachSubtree(GameObject* root) {
+  for (auto* c : root->GetComponentsInChildren<Collider2D>(true)) {
+    if (!c->IsActiveAndEnabled()) continue;
+    Rigidbody2D* rb = LiveBody(c->Object()->GetComponentInParent<Rigidbody2D>());
+    BodyId want = rb ? rb->Body() : kNoBody;
+    if (!c->shape_.IsNull() && c->body_ == want) continue;
+    DestroyShape(c);
+    CreateShape(c);
+  }
+}
+
+void PhysicsEngine::SyncMoved() {
+  if (!scene_ || !scene_->HasMoved()) return;
+  for (GameObject* o : scene_->TakeMoved()) {
+    if (!o->ActiveInHierarchy()) continue;
+    if (Rigidbody2D* rb = LiveBody(o->GetComponent<Rigidbody2D>())) {
+      Vec3 p = o->transform().Position();
+      world_.SetBodyPose(rb->Body(), {p.x, p.y}, o->transform().Rotation());
+    }
+    for (auto* c : o->GetComponentsInChildren<Collider2D>()) {
+      if (c->shape_.IsNull() || !c->IsActiveAndEnabled()) continue;
+      Pose pose = ShapePose(*c, c->body_);
+      world_.SetShapePose(c->shape_, pose);
+    }
+  }
+}
+
+void PhysicsEngine::WriteBack() {
+  if (!scene_) return;
+  std::vector<GameObject*> written;
+  for (auto& o : scene_->Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    Rigidbody2D* rb = LiveBody(o->GetComponent<Rigidbody2D>());
+    if (!rb) continue;
+    rb->velocity = world_.GetVelocity(rb->Body());
+    rb->angularVelocity = world_.GetAngularVelocity(rb->Body());
+    if (rb->bodyType == BodyType::Static) continue;
+    Vec2 p = world_.GetBodyPosition(rb->Body());
+    float z = o->transform().Position().z;
+    o->transform().SetPosition({p.x, p.y, z});
+    o->transform().SetRotation(world_.GetBodyRotation(rb->Body()));
+    written.push_back(o.get());
+  }
+  // Poses written from the bodies need not go back into them; anything else moved does.
+  auto moved = scene_->TakeMoved();
+  for (GameObject* o : moved)
+    if (std::find(written.begin(), written.end(), o) == written.end()) scene_->NoteMoved(o);
+}
+
+void PhysicsEngine::FixedStep(float dt) {
+  SyncMoved();
+  world_.Step(dt);
+  WriteBack();
+  SyncMoved();
+  const std::vector<TriggerEvent> events =
+      world_.StepTriggers();  // copy: handlers may change the world
+  for (const TriggerEvent& e : events) {
+    auto key = std::minmax(e.a, e.b);
+    Collider2D* a = ColliderOf(e.ownerA);
+    Collider2D* b = ColliderOf(e.ownerB);
+    switch (e.phase) {
+      case TriggerPhase::Enter:
+        if (!contacts_.insert(key).second) continue;
+        break;
+      case TriggerPhase::Stay:
+        if (!contacts_.count(key)) continue;
+        break;
+      case TriggerPhase::Exit:
+        if (!contacts_.erase(key)) continue;
+        break;
+    }
+    if (a && b) {
+      Deliver(int(e.phase), a, b);
+      // The first handler may have destroyed or disabled either side.
+      a = ColliderOf(e.ownerA);
+      b = ColliderOf(e.ownerB);
+      if (a && b && (e.phase == TriggerPhase::Exit || contacts_.count(key)))
+        Deliver(int(e.phase), b, a);
+    }
+  }
+}
+
+void PhysicsEngine::EndContactsOf(ShapeId shape) {
+  std::vector<std::pair<ShapeId, ShapeId>> ended;
+  for (auto& k : contacts_)
+    if (k.first == shape || k.second == shape) ended.push_back(k);
+  for (auto& k : ended) {
+    contacts_.erase(k);
+    Collider2D* a = ColliderOf(k.first);
+    Collider2D* b = ColliderOf(k.second);
+    if (a && b) {
+      Deliver(int(TriggerPhase::Exit), a, b);
+      Deliver(int(TriggerPhase::Exit), b, a);
+    }
+  }
+}
+
+void PhysicsEngine::Deliver(int phase, Collider2D* self, Collider2D* other) {
+  GameObject* o = self->Object();
+  Ref<Collider2D> otherRef = other;
+  // Index loop over a list that handlers may grow; components of a destroyed object get nothing.
+  for (size_t i = 0; i < o->Components().size(); ++i) {
+    Component* c = o->Components()[i].get();
+    Collider2D* oth = otherRef.Get();
+    if (!oth) return;
+    if (o->IsDestroying() && phase != int(TriggerPhase::Exit)) return;
+    switch (TriggerPhase(phase)) {
+      case TriggerPhase::Enter:
+        c->OnTriggerEnter2D(oth);
+        break;
+      case TriggerPhase::Stay:
+        c->OnTriggerStay2D(oth);
+        break;
+      case TriggerPhase::Exit:
+        c->OnTriggerExit2D(oth);
+        break;
+    }
+  }
+}
+
+void PhysicsEngine::EndFrame() {
+  world_.ClearDebugRays();
+}
+
+}  // namespace fen

@@ -1,0 +1,56 @@
+// The physics system of a running engine: keeps the physics world in step with the scene's
+// colliders and bodies, steps it at the fixed step and reports trigger contacts.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace fen {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsEngine final : public EngineSystem, public Scene::Listener {
+ public:
+  PhysicsEngine();
+  ~PhysicsEngine() override;
+  static PhysicsEngine* Current();
+  PhysicsWorld& World() { return world_; }
+
+  void OnAttach(Engine& engine) override;
+  void OnDetach() override;
+  void FixedStep(float dt) override;
+  void EndFrame() override;
+
+  // Moves shapes and bodies of objects whose transforms changed; queries call it first.
+  void SyncMoved();
+  Collider2D* ColliderOf(uint64_t owner) const;
+  Collider2D* ColliderOf(ShapeId shape) const;
+
+  // Called by the components.
+  void ColliderActive(Collider2D* c, bool active);
+  void ColliderGone(Collider2D* c);
+  void ColliderChanged(Collider2D* c);
+  void BodyActive(Rigidbody2D* rb, bool active);
+  void BodyGone(Rigidbody2D* rb);
+
+ private:
+  void CreateShape(Collider2D* c);
+  void DestroyShape(Collider2D* c);
+  void ReattachSubtree(GameObject* root);
+  Pose ShapePose(const Collider2D& c, BodyId body) const;
+  ShapeDesc DescOf(const Collider2D& c) const;
+  void Deliver(int phase, Collider2D* self, Collider2D* other);
+  void EndContactsOf(ShapeId shape);
+  void WriteBack();
+
+  PhysicsWorld world_;
+  Scene* scene_ = nullptr;
+  std::set<std::pair<ShapeId, ShapeId>> contacts_;
+};
+
+}  // namespace fen

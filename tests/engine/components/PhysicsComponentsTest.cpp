@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/components/BoxCollider2D.h"
+#include "engine/components/CircleCollider2D.h"
+#include "engine/components/EdgeCollider2D.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/components/Physics2D.h"
+#include "engine/components/PhysicsEngine.h"
+#include "engine/components/Rigidbody2D.h"
+#include "engine/components/SpringJoint2D.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace {
+
+// Counts the trigger calls its object receives, by the other object's name.
+class ContactLog : public fen::Component {
+ public:
+  std::vector<std::string> calls;
+  void OnTriggerEnter2D(fen::Collider2D* o) override {
+    calls.push_back("enter " + o->Object()->name);
+  }
+  void OnTriggerStay2D(fen::Collider2D*) override { ++stays; }
+  void OnTriggerExit2D(fen::Collider2D* o) override {
+    calls.push_back("exit " + o->Object()->name);
+  }
+  int stays = 0;
+};
+FEN_REGISTER(ContactLog) {}
+
+class PhysicsComponentsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fen::Log::SetEcho(false);
+    fen::Log::Clear();
+    engine.AddSystem(std::make_unique<fen::PhysicsEngine>());
+  }
+  fen::GameObject* Box(const char* name, fen::Vec2 at, fen::Vec2 size, bool trigger = false,
+                       const char* layer = "Ground") {
+    auto* o = engine.GetScene().CreateObject(name);
+    o->layer = fen::Layers::NameToLayer(layer);
+    o->transform().SetPosition(at);
+    auto* c = o->AddComponent<fen::BoxCollider2D>();
+    c->size = size;
+    c->isTrigger = trigger;
+    c->Refresh();
+    return o;
+  }
+  fen::Engine engine;
+};
+
+TEST_F(PhysicsComponentsTest, QueryRightAfterAMoveSeesTheNewPlace) {
+  auto* wall = Box("wall", {5, 0}, {1, 4});
+  auto hit = fen::Physics2D::Raycast({0, 0}, {1, 0}, 10, fen::Layers::GetMask({"Ground"}));
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
+  EXPECT_EQ(hit.collider->Object(), wall);
+  wall->transform().SetPosition({3, 0, 0});
+  hit = fen::Physics2D::Raycast({0, 0}, {1, 0}, 10, fen::Layers::GetMask({"Ground"}));
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-4);
+  // Masks and inactive objects.
+  EXPECT_FALSE(fen::Physics2D::Raycast({0, 0}, {1, 0}, 10, fen::Layers::GetMask({"Player"})));
+  wall->SetActive(false);
+  EXPECT_FALSE(fen::Physics2D::Raycast({0, 0}, {1, 0}, 10));
+}
+
+TEST_F(PhysicsComponentsTest, RayFromInsideReportsDistanceZero) {
+  Box("block", {0, 0}, {2, 2});
+  auto hit = fen::Physics2D::Raycast({0, 0}, {0, -1}, 5);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.distance, 0);
+}
+
+TEST_F(PhysicsComponentsTest, TriggerEnterStayExitAndExitOnDisableDeactivateDestroy) {
+  auto* zone = Box("zone", {0, 0}, {2, 2}, true, "Trigger");
+  auto* log = zone->AddComponent<ContactLog>();
+  auto* hero = Box("hero", {0, 0}, {0.5f, 0.5f}, false, "Player");
+  auto* rb = hero->AddComponent<fen::Rigidbody2D>();
+  rb->SetBodyType(fen::BodyType::Kinematic);
+  auto* heroLog = hero->AddComponent<ContactLog>();
+  engine.RunFrames(6);
+  ASSERT_EQ(log->calls, std::vector<std::string>{"enter hero"});
+  EXPECT_EQ(heroLog->calls, std::vector<std::string>{"enter zone"});
+  EXPECT_GE(log->stays, 3);
+
+  hero->transform().SetPosition({10, 0, 0});  // moved away by code
+  engine.RunFrames(3);
+  EXPECT_EQ(log->calls.back(), "exit hero");
+
+  hero->transform().SetPosition({0, 0, 0});
+  engine.RunFrames(3);
+  hero->GetComponent<fen::BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(log->calls.back(), "exit hero");  // at once, before the next step
+  hero->GetComponent<fen::BoxCollider2D>()->SetEnabled(true);
+  engine.RunFrames(3);
+  EXPECT_EQ(log->calls.back(), "enter hero");
+  hero->SetActive(false);
+  EXPECT_EQ(log->calls.back(), "exit hero");
+  hero->SetActive(true);
+  engine.RunFrames(3);
+  fen::Destroy(hero);
+  engine.Frame();
+  EXPECT_EQ(log->calls.back(), "exit hero");
+  EXPECT_EQ(log->calls.size(), 8u);
+}
+
+TEST_F(PhysicsComponentsTest, TwoBodylessCollidersNeverMeet) {
+  auto* zone = Box("zone", {0, 0}, {2, 2}, true, "Trigger");
+  auto* log = zone->AddComponent<ContactLog>();
+  Box("rock", {0, 0}, {1, 1});
+  engine.RunFrames(5);
+  EXPECT_TRUE(log->calls.empty());
+}
+
+TEST_F(PhysicsComponentsTest, DynamicBodyFallsAndRestsThenSwitchesType) {
+  Box("ground", {0, -1}, {20, 1});
+  auto* crate = Box("crate", {0, 3}, {1, 1});
+  auto* rb = crate->AddComponent<fen::Rigidbody2D>();
+  rb->SetBodyType(fen::BodyType::Kinematic);
+  engine.RunFrames(30);
+  EXPECT_NEAR(crate->transform().Position().y, 3, 1e-4);  // kinematic: no gravity
+  rb->SetBodyType(fen::BodyType::Dynamic);
+  engine.RunFrames(180);
+  EXPECT_NEAR(crate->transform().Position().y, 0, 0.05);  // resting on the ground's top (-0.5)
+  EXPECT_NEAR(rb->Velocity().y, 0, 0.05);
+}
+
+TEST_F(PhysicsComponentsTest, SpringHoldsABodyUntilDisabled) {
+  auto* weight = engine.GetScene().CreateObject("weight");
+  weight->transform().SetPosition({0, 0, 0});
+  weight->AddComponent<fen::CircleCollider2D>();
+  weight->AddComponent<fen::Rigidbody2D>();
+  auto* spring = weight->AddComponent<fen::SpringJoint2D>();
+  spring->connectedAnchor = {0, 2};
+  spring->distance = 1;
+  spring->frequency = 3;
+  spring->dampingRatio = 1;
+  engine.RunFrames(300);
+  float held = weight->transform().Position().y;
+  EXPECT_GT(held, -0.5f);
+  spring->SetEnabled(false);
+  engine.RunFrames(60);
+  EXPECT_LT(weight->transform().Position().y, held - 2);
+}
+
+TEST_F(PhysicsComponentsTest, SlopeOfEdgeColliderFromSceneFile) {
+  auto* ground = engine.GetScene().CreateObject("slope");
+  ground->layer = fen::Layers::NameToLayer("Ground");
+  auto* edge = ground->AddComponent<fen::EdgeCollider2D>();
+  edge->points = {{0, 0}, {4, 4}};
+  edge->Refresh();
+  auto hit = fen::Physics2D::Raycast({3, 10}, {0, -1}, 20, fen::Layers::GetMask({"Ground"}));
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.point.y, 3, 1e-3);
+  EXPECT_NEAR(hit.normal.x, -0.7071f, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+struct BadShape {
+  const char* component;
+  const char* message;
+};
+class BadShapeTest : public ::testing::TestWithParam<BadShape> {};
+
+TEST_P(BadShapeTest, SceneLoaderRefusesWithFileAndPlace) {
+  fen::LinkEngineComponents();
+  fen::Log::SetEcho(false);
+  fen::Log::Clear();
+  fen::Engine engine;
+  auto doc = nlohmann::json::parse(std::string(R"({"objects": [{"name": "A", "components": [)") +
+                                   GetParam().component + "]}]}");
+  EXPECT_FALSE(fen::BuildSceneJson(engine.GetScene(), doc, "level.json").ok);
+  ASSERT_FALSE(fen::Log::Lines().empty());
+  EXPECT_EQ(fen::Log::Lines().back().text.rfind(GetParam().message, 0), 0u)
+      << fen::Log::Lines().back().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BadShapeTest,
+    ::testing::Values(
+        BadShape{R"({"type": "BoxCollider2D", "fields": {"size": [0, 1]}})",
+                 "level.json: /objects/0/components/0: "},
+        BadShape{R"({"type": "CircleCollider2D", "fields": {"radius": -1}})",
+                 "level.json: /objects/0/components/0: "},
+        BadShape{R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0]]}})",
+                 "level.json: /objects/0/components/0: "},
+        BadShape{
+            R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [2, 0], [1, 0.2], [2, 2], [0, 2]]}})",
+            "level.json: /objects/0/components/0: "},
+        BadShape{R"({"type": "EdgeCollider2D", "fields": {"points": [[0, 0]]}})",
+                 "level.json: /objects/0/components/0: "}));
+}  // namespace
