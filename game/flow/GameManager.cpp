@@ -1,0 +1,342 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/components/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HelperFunctions.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/WaitFor.h"
+#include "game/flow/GlobalValue.h"
+#include "game/flow/IFloatingTextTarget.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/NamedCalls.h"
+#include "game/flow/SceneCarryOver.h"
+#include "game/flow/SceneLookup.h"
+#include "game/flow/SoundManager.h"
+#include "game/player/Player.h"
+
+namespace fen::game {
+
+Ref<GameManager> GameManager::Instance;
+
+FEN_REGISTER(GameManager) {
+  t.Static("Instance", &GameManager::Instance);
+  t.Field("State", &GameManager::State);
+  t.Field("timerStop", &GameManager::timerStop);
+  t.Field("zeroLiveAction", &GameManager::zeroLiveAction);
+  t.Field("FadeInEffect", &GameManager::FadeInEffect);
+  t.Field("FloatingText", &GameManager::FloatingText);
+  t.Field("defaultLive", &GameManager::defaultLive);
+  t.Field("defaultBullet", &GameManager::defaultBullet);
+  t.Field("powerCanvas", &GameManager::powerCanvas);
+  t.Field("effectCount", &GameManager::effectCount);
+  t.Field("powerEffectParticles", &GameManager::powerEffectParticles);
+  t.Field("plantsParticles", &GameManager::plantsParticles);
+  t.Field("healParticles", &GameManager::healParticles);
+  t.Field("superPowerEffect", &GameManager::superPowerEffect);
+  t.Field("hurtEffect", &GameManager::hurtEffect);
+  t.Field("dogPainAudio", &GameManager::dogPainAudio);
+  t.Field("enemies", &GameManager::enemies);
+  t.Field("enemiesL4", &GameManager::enemiesL4);
+  t.Field("Player", &GameManager::Player);
+  t.Field("soundManager", &GameManager::soundManager);
+  t.Field("isNoLives", &GameManager::isNoLives);
+  t.Field("wolfRunning", &GameManager::wolfRunning);
+  t.Field("trashCount", &GameManager::trashCount);
+  t.Field("trashToCollect", &GameManager::trashToCollect);
+  t.Field("Point", &GameManager::Point);
+  t.Field("savePointCheckPoint", &GameManager::savePointCheckPoint);
+  t.Field("powers", &GameManager::powers);
+  t.Field("Coin", &GameManager::Coin);
+  t.Field("saveCoinCheckPoint", &GameManager::saveCoinCheckPoint);
+  t.Field("Bullet", &GameManager::Bullet);
+  t.Field("saveBulletCheckPoint", &GameManager::saveBulletCheckPoint);
+  t.Op("RewardLife", &GameManager::RewardLife);
+  t.Op("AddPowers", &GameManager::AddPowers);
+  t.Op("SaveCheckPoint", &GameManager::SaveCheckPoint);
+  t.Op("StartGame", &GameManager::StartGame);
+  t.Op("GameFinish", &GameManager::GameFinish);
+  t.Op("GameOver", &GameManager::GameOver);
+  t.Op("GotoCheckPoint", &GameManager::GotoCheckPoint);
+  t.Op("ResetEnemypositionsL3", &GameManager::ResetEnemypositionsL3);
+  t.Op("ResetEnemypositionsL4", &GameManager::ResetEnemypositionsL4);
+  t.StaticReset(&GameManager::ResetStatics);
+}
+
+namespace {
+constexpr int kBunnySceneIndex = 5;
+constexpr int kFacilityIndex = 7;  // "World 1-5", the boss level
+// Points per extra life.
+constexpr int kPointsPerLife = 15000;
+
+bool InBunnyScene() {
+  return SceneManager::GetActiveScene().buildIndex == kBunnySceneIndex;
+}
+
+void SetActive(const Ref<GameObject>& obj, bool active) {
+  if (obj) obj->SetActive(active);
+}
+
+GameObject* FirstChild(GameObject* obj) {
+  return obj && obj->transform().ChildCount() > 0 ? &obj->transform().GetChild(0)->gameObject()
+                                                  : nullptr;
+}
+
+Component* ComponentNamed(GameObject* obj, std::string_view type) {
+  if (!obj) return nullptr;
+  for (auto& c : obj->Components())
+    if (c->TypeName() == type) return c.get();
+  return nullptr;
+}
+
+void AskServiceHub(std::string_view op) {
+  NamedCalls::CallFirst("ServiceManager", op);
+}
+}  // namespace
+
+void GameManager::ResetStatics() {
+  Instance = nullptr;
+}
+
+int GameManager::SavedLives() const {
+  return Prefs::GetInt(GlobalValue::Lives, defaultLive);
+}
+void GameManager::SetSavedLives(int lives) {
+  Prefs::SetInt(GlobalValue::Lives, lives);
+}
+int GameManager::SavedCoins() const {
+  return Prefs::GetInt(GlobalValue::Coins, 0);
+}
+void GameManager::SetSavedCoins(int coins) {
+  Prefs::SetInt(GlobalValue::Coins, coins);
+}
+int GameManager::SavedPoints() const {
+  return Prefs::GetInt(GlobalValue::Points, 0);
+}
+void GameManager::SetSavedPoints(int points) {
+  Prefs::SetInt(GlobalValue::Points, points);
+}
+
+void GameManager::Awake() {
+  if (InBunnyScene()) return;
+  Instance = this;
+  SceneCarryOver::Track(Object());
+  State = GameState::Menu;
+  Player = SceneLookup::FindActive<game::Player>();
+  TakeCharacterPicked();
+}
+
+// The character bought and picked in the home scene replaces the scene's own hero.
+void GameManager::TakeCharacterPicked() {
+  Component* holder = SceneLookup::FindByTypeName("CharacterHolder");
+  if (!holder || !Player) return;
+  nlohmann::json picked = NamedCalls::ReadField(holder, "CharacterPicked");
+  if (!picked.is_string()) return;
+  Prefab prefab = Assets::Load<Template>(picked.get<std::string>());
+  if (!prefab) return;
+  GameObject* sceneHero = Player->Object();
+  GameObject* copy =
+      Instantiate(prefab, sceneHero->transform().Position(), sceneHero->transform().Rotation());
+  Destroy(sceneHero);
+  Player = copy ? copy->GetComponentInChildren<game::Player>() : nullptr;
+}
+
+void GameManager::Start() {
+  if (InBunnyScene()) return;
+  soundManager = SceneLookup::FindActive<SoundManager>();
+  enemies.clear();
+  for (Component* c : SceneLookup::FindAllByTypeName("AttackingEnemy")) enemies.push_back(c);
+  enemiesL4.clear();
+  for (Component* c : SceneLookup::FindAllByTypeName("MutantVegitable")) enemiesL4.push_back(c);
+  SetActive(superPowerEffect, false);
+  SetActive(powerEffectParticles, false);
+  SetActive(powerCanvas, false);
+  Coin = SavedCoins();
+  Bullet = defaultBullet;
+  Point = SavedPoints();
+  powers = 0;
+  SetPowerMeterFill(powers * 0.5f);
+}
+
+void GameManager::Update() {
+  if (InBunnyScene()) return;
+  if (powerEffectParticles && powerEffectParticles->ActiveSelf() && Player)
+    powerEffectParticles->transform().SetPosition(Player->transform().Position() + Vec3(0, 0, 1));
+}
+
+void GameManager::AddPoint(int addpoint) {
+  Point += addpoint;
+  RewardLife();
+}
+
+void GameManager::RewardLife() {
+  if (Point <= kPointsPerLife) return;
+  Point -= kPointsPerLife;
+  SetSavedLives(SavedLives() + 1);
+}
+
+void GameManager::AddPowers() {
+  SetActive(powerEffectParticles, true);
+  if (Player) {
+    Vec3 hero = Player->transform().Position();
+    if (powerCanvas) powerCanvas->transform().SetPosition(hero + Vec3(0, 2, 0));
+    if (powerEffectParticles) powerEffectParticles->transform().SetPosition(hero + Vec3(0, 0, 1));
+  }
+  powers += 1;
+  if (powers >= 2 && Player) Player->Health = Player->maxHealth;
+  SetPowerMeterFill(powers * 0.5f);
+  if (Player) {
+    Player->moveSpeed += 0.5f;
+    Player->transform().SetLocalScale(Player->transform().LocalScale() * 1.05f);
+  }
+  StartCoroutine(PowerEffect());
+}
+
+// One blink cycle; it starts the next until ten have run (shared by every running chain).
+Routine GameManager::PowerEffect() {
+  Log::Info("in Routine");
+  effectCount += 1;
+  TintHero({0.146f, 0.8396226f, 0.3513022f, 1});
+  co_await WaitFor::Seconds(0.1f);
+  TintHero({0.2613919f, 0.6226415f, 0.3695627f, 1});
+  co_await WaitFor::Seconds(0.05f);
+  if (effectCount < 10) {
+    StartCoroutine(PowerEffect());
+    co_return;
+  }
+  TintHero(Color::White());
+  effectCount = 0;
+  SetActive(powerEffectParticles, false);
+  SetActive(powerCanvas, false);
+  if (powers > 1) SetActive(superPowerEffect, true);
+}
+
+void GameManager::TintHero(Color color) {
+  Component* sprite =
+      Player ? ComponentNamed(FirstChild(Player->Object()), "SpriteRenderer") : nullptr;
+  if (sprite) NamedCalls::WriteField(sprite, "color", {color.r, color.g, color.b, color.a});
+}
+
+void GameManager::SetPowerMeterFill(float fill) {
+  GameObject* meter = FirstChild(FirstChild(powerCanvas.Get()));
+  if (Component* image = ComponentNamed(meter, "Image"))
+    NamedCalls::WriteField(image, "fillAmount", fill);
+}
+
+void GameManager::SaveCheckPoint() {
+  savePointCheckPoint = Point;
+  saveCoinCheckPoint = Coin;
+  saveBulletCheckPoint = Bullet;
+}
+
+void GameManager::ShowFloatingText(const std::string& text, Vec2 positon, Color color) {
+  if (!FloatingText) return;
+  GameObject* copy = Instantiate(FloatingText, Vec3(positon.x, positon.y, 0));
+  GameObject* label = FirstChild(copy);
+  if (!label) return;
+  for (auto& c : label->Components())
+    if (auto* target = dynamic_cast<IFloatingTextTarget*>(c.get())) {
+      target->SetText(text, color);
+      return;
+    }
+}
+
+void GameManager::StartGame() {
+  State = GameState::Playing;
+  if (LevelManager::Instance) LevelManager::Instance->StartGame();
+  AskServiceHub("HideAds");
+}
+
+void GameManager::GameFinish() {
+  State = GameState::Finish;
+  if (Player) {
+    Player->GameFinish();
+    if (Player->anim) Player->anim->SetEnabled(false);
+  }
+  HelperFunctions::Invoke(
+      this, [] { NamedCalls::CallFirst("MenuManager", "Gamefinish"); }, 1, true);
+  if (soundManager) PlaySfx(soundManager->soundGamefinish);
+  SetSavedCoins(Coin);
+  SetSavedPoints(Point);
+  SetSavedBullets(Bullet);
+  StoreProgressOfFinishedLevel();
+}
+
+void GameManager::StoreProgressOfFinishedLevel() {
+  if (LevelManager::Instance && LevelManager::Instance->isLastLevelOfWorld) {
+    Prefs::SetInt(GlobalValue::WorldReached, GlobalValue::worldPlaying + 1);
+    Log::Info(
+        "Completed the last level, if this is not the final level, please uncheck "
+        "isLastLevelOfWorld in LevelManager script");
+    return;
+  }
+  std::string worldKey = GlobalValue::WorldKey(GlobalValue::worldPlaying);
+  int reached = Prefs::GetInt(worldKey, 1);
+  if (reached == GlobalValue::levelPlaying) {
+    Prefs::SetInt(worldKey, reached + 1);
+    Log::Info("Unlock new level");
+  }
+  AskServiceHub("ShowAds");
+}
+
+void GameManager::GameOver() {
+  State = GameState::Dead;
+  SetSavedLives(SavedLives() - 1);
+  Log::Info("Life Decreased");
+  NamedCalls::CallFirst("MenuManager", "GameOver");
+  if (soundManager) PlaySfx(soundManager->soundGameover);
+  if (SavedLives() <= 0) ResetProgressAfterLastLife();
+  if (SceneManager::GetActiveScene().buildIndex == kFacilityIndex)
+    NamedCalls::CallFirst("BossFight", "OnReset");
+  AskServiceHub("ShowAds");
+}
+
+void GameManager::ResetProgressAfterLastLife() {
+  isNoLives = true;
+  if (zeroLiveAction == ZeroLivesAction::ResetAllWorlds) {
+    Prefs::DeleteAll();
+    return;
+  }
+  int world = Prefs::GetInt(GlobalValue::WorldReached, 1);
+  Prefs::SetInt(GlobalValue::WorldKey(world), 1);
+  SetSavedLives(defaultLive);
+  SetSavedPoints(0);
+}
+
+void GameManager::GotoCheckPoint() {
+  State = GameState::Playing;
+  ResetCheckPoint();
+  if (LevelManager::Instance) LevelManager::Instance->GotoCheckPoint();
+  if (FadeInEffect) Instantiate(FadeInEffect, FadeInEffect->Root()->transform().LocalPosition());
+  AskServiceHub("HideAds");
+}
+
+// 0 points at the checkpoint means no checkpoint copy: the level-start values come back.
+void GameManager::ResetCheckPoint() {
+  if (savePointCheckPoint != 0) {
+    State = GameState::Playing;
+    Coin = saveCoinCheckPoint;
+    Bullet = saveBulletCheckPoint;
+    Point = savePointCheckPoint;
+    return;
+  }
+  Coin = SavedCoins();
+  Bullet = defaultBullet;
+  Point = SavedPoints();
+}
+
+void GameManager::ResetEnemypositionsL3() {
+  for (const Ref<Component>& e : enemies)
+    if (e) NamedCalls::Call(e, "ResetPosition");
+}
+
+void GameManager::ResetEnemypositionsL4() {
+  for (const Ref<Component>& e : enemiesL4)
+    if (e) NamedCalls::Call(e, "ResetPosition");
+}
+
+void GameManager::PlaySfx(const std::shared_ptr<const AudioClip>& clip) {
+  if (soundManager) soundManager->PlaySfx(clip, 0.5f);
+}
+
+}  // namespace fen::game

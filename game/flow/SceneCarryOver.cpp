@@ -1,0 +1,59 @@
+#include "game/flow/SceneCarryOver.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/SceneLoader.h"
+
+namespace fen::game {
+namespace {
+constexpr int kBunnySceneIndex = 5;
+
+// Objects are kept across loads whole, from their root down.
+GameObject* RootOf(GameObject* obj) {
+  while (obj->transform().Parent()) obj = &obj->transform().Parent()->gameObject();
+  return obj;
+}
+}  // namespace
+
+void SceneCarryOver::Track(GameObject* obj) {
+  Engine* engine = Engine::Current();
+  if (!engine || !obj) return;
+  auto* self = engine->GetSystem<SceneCarryOver>();
+  if (!self) {
+    engine->AddSystem(std::make_unique<SceneCarryOver>());
+    self = engine->GetSystem<SceneCarryOver>();
+  }
+  for (const Entry& e : self->entries_)
+    if (e.object.Get() == obj) return;
+  self->entries_.push_back({obj});
+}
+
+void SceneCarryOver::EndFrame() {
+  if (!engine_ || !engine_->LoadPending()) return;
+  for (Entry& e : entries_) {
+    if (!e.object) continue;
+    DontDestroyOnLoad(e.object);
+    e.inTransit = true;
+  }
+}
+
+void SceneCarryOver::OnSceneLoaded() {
+  bool bunny = engine_ && engine_->ActiveBuildIndex() == kBunnySceneIndex;
+  for (Entry& e : entries_) {
+    if (!e.object || !e.inTransit) continue;
+    e.inTransit = false;
+    if (bunny && !e.carried) {
+      e.carried = true;
+      continue;
+    }
+    // Switched off at once, so it takes no step in a scene that is not its own.
+    GameObject* root = RootOf(e.object);
+    root->SetActive(false);
+    Destroy(root);
+    e.object = nullptr;
+  }
+  std::erase_if(entries_, [](const Entry& e) { return !e.object; });
+}
+
+}  // namespace fen::game

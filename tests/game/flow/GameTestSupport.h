@@ -1,0 +1,80 @@
+// Shared set-up for the behaviour tests of the game: an engine with its systems, fixture
+// scenes, stand-ins for the screens and services that other folders will bring, and helpers
+// that read what the audio system plays.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/components/AudioEngine.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace fen::game::testing {
+
+inline std::string FixturePath(const std::string& name) {
+  return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/game/" + name;
+}
+
+// Registers a stand-in under a class name that a later folder will own. When the real class
+// is linked in, the stand-in stays out and the test that needs it is skipped.
+template <class T>
+bool RegisterStandIn(const char* name, const std::function<void(TypeBuilder<T>&)>& body) {
+  TypeRegistry& registry = TypeRegistry::Get();
+  if (const TypeInfo* info = registry.Find(std::string_view(name)))
+    return info->type == std::type_index(typeid(T));
+  auto builder = RegisterType<T>(name);
+  body(builder);
+  return true;
+}
+
+struct PlayedSound {
+  std::string clip;
+  float volume;
+};
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::Clear();
+    InstallEngineSystems(engine, true);
+  }
+  void TearDown() override { Time::SetTimeScale(1); }
+
+  // Loads a fixture scene as the given scene of the build list.
+  void Load(const std::string& file, const std::string& sceneName, int buildIndex) {
+    ASSERT_TRUE(engine.LoadSceneFileNow(FixturePath(file), sceneName, buildIndex))
+        << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+  }
+  void RunSeconds(double seconds) { engine.RunFrames(int(std::lround(seconds * 60.0))); }
+  GameObject* Find(const char* path) { return engine.GetScene().Find(path); }
+
+  // Sounds playing now, oldest first.
+  std::vector<PlayedSound> Sounds() const {
+    std::vector<PlayedSound> out;
+    for (const Voice& v : AudioEngine::Current()->System().ActiveVoices())
+      out.push_back({v.clip.name, v.volume});
+    return out;
+  }
+  int CountSounds(const std::string& clip) const {
+    int n = 0;
+    for (const PlayedSound& s : Sounds()) n += s.clip == clip;
+    return n;
+  }
+
+  static void Press(Key k) { Input::QueueEvent({InputEvent::Kind::KeyDown, k, {}}); }
+  static void Release(Key k) { Input::QueueEvent({InputEvent::Kind::KeyUp, k, {}}); }
+
+  Engine engine;
+};
+
+}  // namespace fen::game::testing
