@@ -1,11 +1,24 @@
 #include "engine/components/PointerInput.h"
 
+#include "engine/components/InterfaceSystem.h"
+
 namespace fen {
 
-// Placeholder until the interface widgets land: points hit nothing.
-void PointerInput::Down(int, Vec2) {}
-void PointerInput::Move(int, Vec2) {}
-void PointerInput::Up(int, Vec2) {}
-void PointerInput::CancelAll() {}
+// Without an interface system (a program that installed none) points hit nothing.
+void PointerInput::Down(int pointerId, Vec2 logical) {
+  if (InterfaceSystem* ui = InterfaceSystem::Current()) ui->PointerDown(pointerId, logical);
+}
+
+void PointerInput::Move(int pointerId, Vec2 logical) {
+  if (InterfaceSystem* ui = InterfaceSystem::Current()) ui->PointerMove(pointerId, logical);
+}
+
+void PointerInput::Up(int pointerId, Vec2 logical) {
+  if (InterfaceSystem* ui = InterfaceSystem::Current()) ui->PointerUp(pointerId, logical);
+}
+
+void PointerInput::CancelAll() {
+  if (InterfaceSystem* ui = InterfaceSystem::Current()) ui->CancelPointers();
+}
 
 }  // namespace fen

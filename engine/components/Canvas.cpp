@@ -1,0 +1,15 @@
+#include "engine/components/Canvas.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace fen {
+void LinkCanvas() {}
+}  // namespace fen
+
+namespace fen::ui {
+
+FEN_REGISTER(Canvas) {
+  t.Field("cancelTarget", &Canvas::cancelTarget);
+}
+
+}  // namespace fen::ui

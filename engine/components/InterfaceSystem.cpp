@@ -1,0 +1,286 @@
+#include "engine/components/InterfaceSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/components/Button.h"
+#include "engine/components/Canvas.h"
+#include "engine/components/Image.h"
+#include "engine/components/RectTransform.h"
+#include "engine/components/Text.h"
+#include "engine/core/GameObject.h"
+
+namespace fen {
+namespace {
+
+InterfaceSystem*& CurrentInterface() {
+  static InterfaceSystem* s = nullptr;
+  return s;
+}
+
+using ui::Button;
+using ui::LayoutBox;
+using ui::RectTransform;
+
+// Visits every laid-out object of the enabled canvases in drawing order (the hierarchy,
+// parents first), with its box and the button it belongs to (its own or an ancestor's).
+template <class Visit>
+void WalkObject(GameObject& o, const LayoutBox* parentBox, Button* enclosing, Visit& visit) {
+  if (!o.ActiveInHierarchy()) return;
+  LayoutBox box;
+  const LayoutBox* mine = nullptr;
+  if (const auto* canvas = o.GetComponent<ui::Canvas>()) {
+    if (canvas->Enabled()) {
+      box = RectTransform::CanvasBox();
+      mine = &box;
+    }
+    enclosing = nullptr;
+  } else if (parentBox) {
+    box = RectTransform::ChildBox(*parentBox, o);
+    mine = &box;
+  }
+  if (mine) {
+    if (auto* own = o.GetComponent<Button>()) enclosing = own;
+    visit(o, *mine, enclosing);
+  }
+  for (Transform* child : o.transform().Children())
+    WalkObject(child->gameObject(), mine, mine ? enclosing : nullptr, visit);
+}
+
+template <class Visit>
+void WalkCanvases(const Scene& scene, Visit&& visit) {
+  for (GameObject* root : scene.Roots()) WalkObject(*root, nullptr, nullptr, visit);
+}
+
+bool CatchesPointers(const GameObject& o) {
+  for (auto& c : o.Components()) {
+    Component* comp = c.get();
+    if (!comp->Enabled()) continue;
+    if (auto* image = dynamic_cast<ui::Image*>(comp); image && image->raycastTarget) return true;
+    if (auto* text = dynamic_cast<ui::Text*>(comp); text && text->raycastTarget) return true;
+    if (dynamic_cast<Button*>(comp)) return true;
+  }
+  return false;
+}
+
+Vec2 Centre(const Rect& r) {
+  return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+}  // namespace
+
+InterfaceSystem::~InterfaceSystem() {
+  if (CurrentInterface() == this) CurrentInterface() = nullptr;
+}
+
+InterfaceSystem* InterfaceSystem::Current() {
+  return CurrentInterface();
+}
+
+void InterfaceSystem::OnAttach(Engine& engine) {
+  scene_ = &engine.GetScene();
+  CurrentInterface() = this;
+}
+
+void InterfaceSystem::OnDetach() {
+  if (CurrentInterface() == this) CurrentInterface() = nullptr;
+  scene_ = nullptr;
+}
+
+void InterfaceSystem::OnSceneLoaded() {
+  // The buttons held or selected belonged to the scene that went.
+  holds_.clear();
+  selected_ = nullptr;
+  submitHeld_ = nullptr;
+}
+
+// ---- hit tests ----
+
+InterfaceSystem::Hit InterfaceSystem::FindHit(Vec2 at) const {
+  Hit hit;
+  if (!scene_) return hit;
+  WalkCanvases(*scene_, [&](GameObject& o, const LayoutBox& box, Button* button) {
+    // Later in the walk is drawn later, so on top: the last hit wins.
+    if (box.ViewRect().Contains(at) && CatchesPointers(o)) hit = {&o, button};
+  });
+  return hit;
+}
+
+GameObject* InterfaceSystem::HitTest(Vec2 at) const {
+  return FindHit(at).object;
+}
+
+Button* InterfaceSystem::ButtonAt(Vec2 at) const {
+  Button* button = FindHit(at).button;
+  return button && button->IsPressable() ? button : nullptr;
+}
+
+bool InterfaceSystem::Over(const Button* button, Vec2 at) const {
+  if (!button || !button->Object()->ActiveInHierarchy()) return false;
+  std::optional<Rect> rect = RectTransform::ViewRectOf(*button->Object());
+  return rect && rect->Contains(at);
+}
+
+// ---- pointers ----
+
+void InterfaceSystem::PointerDown(int pointerId, Vec2 at) {
+  LetGo(pointerId, false);  // a second down without an up: the first hold ends
+  Button* button = ButtonAt(at);
+  if (!button) return;
+  std::string path = button->Object()->Path();
+  bool heldAlready =
+      std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.path == path; });
+  holds_.push_back({pointerId, path, button});
+  if (!heldAlready) Input::QueueEvent({InputEvent::Kind::ButtonDown, Key::None, path});
+}
+
+void InterfaceSystem::PointerMove(int pointerId, Vec2 at) {
+  auto it = std::find_if(holds_.begin(), holds_.end(),
+                         [&](const Hold& h) { return h.pointer == pointerId; });
+  if (it == holds_.end() || Over(it->button.Get(), at)) return;
+  LetGo(pointerId, false);  // slid off
+}
+
+void InterfaceSystem::PointerUp(int pointerId, Vec2 at) {
+  auto it = std::find_if(holds_.begin(), holds_.end(),
+                         [&](const Hold& h) { return h.pointer == pointerId; });
+  if (it == holds_.end()) return;
+  LetGo(pointerId, Over(it->button.Get(), at));
+}
+
+void InterfaceSystem::CancelPointers() {
+  while (!holds_.empty()) LetGo(holds_.front().pointer, false);
+}
+
+void InterfaceSystem::LetGo(int pointerId, bool inside) {
+  auto it = std::find_if(holds_.begin(), holds_.end(),
+                         [&](const Hold& h) { return h.pointer == pointerId; });
+  if (it == holds_.end()) return;
+  std::string path = std::move(it->path);
+  holds_.erase(it);
+  bool stillHeld =
+      std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.path == path; });
+  if (stillHeld) return;
+  if (!inside) path += kOffSuffix;
+  Input::QueueEvent({InputEvent::Kind::ButtonUp, Key::None, std::move(path)});
+}
+
+// ---- the frame's button events ----
+
+void InterfaceSystem::OnInputEvents(const std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events)
+    if (e.kind == InputEvent::Kind::ButtonDown || e.kind == InputEvent::Kind::ButtonUp)
+      ApplyButtonEvent(e);
+}
+
+void InterfaceSystem::ApplyButtonEvent(const InputEvent& event) {
+  std::string_view path = event.path;
+  bool off = path.size() > kOffSuffix.size() && path.ends_with(kOffSuffix);
+  if (off) path.remove_suffix(kOffSuffix.size());
+  GameObject* object = scene_ ? scene_->Find(path) : nullptr;
+  Button* button = object ? object->GetComponent<Button>() : nullptr;
+  bool down = event.kind == InputEvent::Kind::ButtonDown;
+  if (!button) {
+    // A release may follow its button out of the scene; a press names a button or is wrong.
+    if (down) Log::Error("buttonDown " + std::string(path) + ": no interface button there");
+    return;
+  }
+  if (down)
+    button->Press();
+  else
+    button->Release(!off);
+}
+
+// ---- keyboard ----
+
+Button* InterfaceSystem::Selected() const {
+  Button* button = selected_.Get();
+  return button && button->navigable && button->IsPressable() ? button : nullptr;
+}
+
+void InterfaceSystem::Select(Button* button) {
+  if (Button* old = selected_.Get(); old && old != button) old->SetSelected(false);
+  selected_ = button;
+  if (button) button->SetSelected(true);
+}
+
+void InterfaceSystem::AfterUpdate() {
+  if (!scene_) return;
+  static constexpr struct {
+    Key key;
+    Vec2 direction;  // logical units: y grows down
+  } kArrows[] = {{Key::UpArrow, {0, -1}},
+                 {Key::DownArrow, {0, 1}},
+                 {Key::LeftArrow, {-1, 0}},
+                 {Key::RightArrow, {1, 0}}};
+  for (const auto& arrow : kArrows)
+    if (Input::GetKeyDown(arrow.key)) {
+      Navigate(arrow.direction);
+      break;
+    }
+  SubmitKeys();
+  if (Input::GetKeyDown(Key::Escape)) Cancel();
+}
+
+void InterfaceSystem::Navigate(Vec2 direction) {
+  struct Candidate {
+    Button* button;
+    Vec2 centre;
+  };
+  std::vector<Candidate> candidates;
+  WalkCanvases(*scene_, [&](GameObject& o, const LayoutBox& box, Button*) {
+    if (auto* b = o.GetComponent<Button>(); b && b->navigable && b->IsPressable())
+      candidates.push_back({b, Centre(box.ViewRect())});
+  });
+  if (candidates.empty()) return;
+  Button* current = Selected();
+  auto from = std::find_if(candidates.begin(), candidates.end(),
+                           [&](const Candidate& c) { return c.button == current; });
+  if (from == candidates.end()) {
+    Select(candidates.front().button);  // the first arrow picks a starting point
+    return;
+  }
+  // Nearest in the direction: along / distance², which favours buttons straight ahead.
+  Button* best = nullptr;
+  float bestScore = 0;
+  for (const Candidate& c : candidates) {
+    Vec2 v = c.centre - from->centre;
+    float along = Vec2::Dot(v, direction);
+    if (c.button == current || along <= 0) continue;
+    float score = along / v.SqrLength();
+    if (score > bestScore) best = c.button, bestScore = score;
+  }
+  if (best) Select(best);
+}
+
+void InterfaceSystem::SubmitKeys() {
+  Button* held = submitHeld_.Get();
+  if (!held) {
+    for (Key key : {Key::Return, Key::Space}) {
+      if (!Input::GetKeyDown(key)) continue;
+      if ((held = Selected())) {
+        submitHeld_ = held;
+        submitKey_ = key;
+        held->Press();
+      }
+      break;
+    }
+  }
+  if (held && Input::GetKeyUp(submitKey_)) {
+    submitHeld_ = nullptr;
+    held->Release(true);
+  }
+}
+
+void InterfaceSystem::Cancel() {
+  ui::Canvas* top = nullptr;
+  WalkCanvases(*scene_, [&](GameObject& o, const LayoutBox&, Button*) {
+    if (auto* canvas = o.GetComponent<ui::Canvas>();
+        canvas && canvas->Enabled() && !canvas->cancelTarget.operation.empty())
+      top = canvas;
+  });
+  if (top) ui::InvokeBinding(top->cancelTarget, top->Object()->Path() + " cancelTarget");
+}
+
+}  // namespace fen
