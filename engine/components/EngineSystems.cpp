@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/components/AudioEngine.h"
+#include "engine/components/InterfaceSystem.h"
 #include "engine/components/PhysicsEngine.h"
 #include "engine/core/Engine.h"
 
@@ -20,6 +21,12 @@ void LinkEngineComponents() {
       reinterpret_cast<const void*>(&LinkSpringJoint2D),
       reinterpret_cast<const void*>(&LinkAudioSource),
       reinterpret_cast<const void*>(&LinkAnimator),
+      reinterpret_cast<const void*>(&LinkCanvas),
+      reinterpret_cast<const void*>(&LinkRectTransform),
+      reinterpret_cast<const void*>(&LinkText),
+      reinterpret_cast<const void*>(&LinkImage),
+      reinterpret_cast<const void*>(&LinkButton),
+      reinterpret_cast<const void*>(&LinkParticleSystem),
   };
   (void)anchors;
 }
@@ -28,6 +35,7 @@ void InstallEngineSystems(Engine& engine, bool headless) {
   LinkEngineComponents();
   engine.AddSystem(std::make_unique<AudioEngine>(headless));
   engine.AddSystem(std::make_unique<PhysicsEngine>());
+  engine.AddSystem(std::make_unique<InterfaceSystem>());
 }
 
 }  // namespace fen

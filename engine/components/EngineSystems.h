@@ -14,4 +14,10 @@ void LinkRigidbody2D();
 void LinkSpringJoint2D();
 void LinkAudioSource();
 void LinkAnimator();
+void LinkCanvas();
+void LinkRectTransform();
+void LinkText();
+void LinkImage();
+void LinkButton();
+void LinkParticleSystem();
 }  // namespace fen
