@@ -8,6 +8,7 @@
 #include "engine/app/Replay.h"
 #include "engine/base/Log.h"
 #include "engine/components/EngineSystems.h"
+#include "engine/components/WindowFrontend.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -18,7 +19,11 @@
 namespace fen {
 
 ProgramHooks& Hooks() {
-  static ProgramHooks h;
+  static ProgramHooks h = [] {
+    ProgramHooks defaults;
+    defaults.makeFrontend = WindowFrontend::Create;
+    return defaults;
+  }();
   return h;
 }
 
@@ -154,21 +159,23 @@ int RunProgram(int argc, const char* const* argv) {
   eo.headless = opt.headless;
   eo.prefsPath = opt.prefs.empty() ? PrefStore::DefaultPath() : opt.prefs;
   Engine engine(eo);
-  InstallEngineSystems(engine, opt.headless);
-  if (Hooks().installSystems) Hooks().installSystems(engine, opt);
 
+  // The window comes before the systems, so a missing display is the one thing reported.
   std::unique_ptr<Frontend> frontend;
   if (Hooks().makeFrontend && (!opt.headless || !opt.screenshot.empty())) {
     std::string error;
     frontend = Hooks().makeFrontend(engine, opt, error);
     if (!frontend) {
-      std::fprintf(stderr, "fennick: %s\n", error.c_str());
+      // An empty error: the front end has already logged why.
+      if (!error.empty()) std::fprintf(stderr, "fennick: %s\n", error.c_str());
       return 1;
     }
   } else if (!opt.headless) {
     std::fprintf(stderr, "fennick: this build has no window; run with --headless\n");
     return 1;
   }
+  InstallEngineSystems(engine, opt.headless);
+  if (Hooks().installSystems) Hooks().installSystems(engine, opt);
 
   engine.LoadBuildList();
   bool loaded = opt.sceneFile.empty() ? engine.LoadSceneNow(opt.scene)

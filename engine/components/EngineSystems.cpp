@@ -5,6 +5,7 @@
 #include "engine/components/AudioEngine.h"
 #include "engine/components/InterfaceSystem.h"
 #include "engine/components/PhysicsEngine.h"
+#include "engine/components/RenderEngine.h"
 #include "engine/core/Engine.h"
 
 namespace fen {
@@ -27,6 +28,10 @@ void LinkEngineComponents() {
       reinterpret_cast<const void*>(&LinkImage),
       reinterpret_cast<const void*>(&LinkButton),
       reinterpret_cast<const void*>(&LinkParticleSystem),
+      reinterpret_cast<const void*>(&LinkCamera),
+      reinterpret_cast<const void*>(&LinkSpriteRenderer),
+      reinterpret_cast<const void*>(&LinkTiledSpriteRenderer),
+      reinterpret_cast<const void*>(&LinkLineRenderer),
   };
   (void)anchors;
 }
@@ -36,6 +41,8 @@ void InstallEngineSystems(Engine& engine, bool headless) {
   engine.AddSystem(std::make_unique<AudioEngine>(headless));
   engine.AddSystem(std::make_unique<PhysicsEngine>());
   engine.AddSystem(std::make_unique<InterfaceSystem>());
+  // Headless too: it sends the left-the-view notices; it draws only once given a renderer.
+  engine.AddSystem(std::make_unique<RenderEngine>());
 }
 
 }  // namespace fen

@@ -20,4 +20,8 @@ void LinkText();
 void LinkImage();
 void LinkButton();
 void LinkParticleSystem();
+void LinkCamera();
+void LinkSpriteRenderer();
+void LinkTiledSpriteRenderer();
+void LinkLineRenderer();
 }  // namespace fen

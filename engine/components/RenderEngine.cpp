@@ -1,0 +1,199 @@
+#include "engine/components/RenderEngine.h"
+
+#include <algorithm>
+
+#include "engine/components/Camera.h"
+#include "engine/components/Drawable.h"
+#include "engine/components/LineRenderer.h"
+#include "engine/components/SpriteRenderer.h"
+#include "engine/components/TiledSpriteRenderer.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/gfx/Renderer.h"
+
+namespace fen {
+namespace {
+RenderEngine*& CurrentRender() {
+  static RenderEngine* r = nullptr;
+  return r;
+}
+}  // namespace
+
+RenderEngine::RenderEngine() = default;
+
+RenderEngine::~RenderEngine() {
+  if (CurrentRender() == this) CurrentRender() = nullptr;
+}
+
+RenderEngine* RenderEngine::Current() {
+  return CurrentRender();
+}
+
+void RenderEngine::SetRenderer(Renderer* renderer) {
+  renderer_ = renderer;
+  // Sprite names are paths below the content folder, wherever --content put it.
+  if (renderer_) renderer_->Sprites().SetRoot(Assets::ContentDir());
+}
+
+void RenderEngine::OnAttach(Engine& engine) {
+  CurrentRender() = this;
+  scene_ = &engine.GetScene();
+  scene_->AddListener(this);
+  for (const auto& o : scene_->Objects())
+    for (const auto& c : o->Components()) OnComponentAdded(c.get());
+}
+
+void RenderEngine::OnDetach() {
+  if (scene_) scene_->RemoveListener(this);
+  scene_ = nullptr;
+  world_.clear();
+  worldIndex_.clear();
+  interface_.clear();
+  if (CurrentRender() == this) CurrentRender() = nullptr;
+}
+
+void RenderEngine::OnComponentAdded(Component* c) {
+  if (auto* w = dynamic_cast<WorldDrawable*>(c)) {
+    Kind kind = Kind::Other;
+    if (dynamic_cast<SpriteRenderer*>(c))
+      kind = Kind::Sprite;
+    else if (dynamic_cast<TiledSpriteRenderer*>(c))
+      kind = Kind::Tiled;
+    else if (dynamic_cast<LineRenderer*>(c))
+      kind = Kind::Line;
+    worldIndex_[c] = world_.size();
+    world_.push_back({c, w, kind});
+  }
+  if (auto* i = dynamic_cast<InterfaceDrawable*>(c)) interface_[c] = i;
+}
+
+void RenderEngine::OnComponentRemoved(Component* c) {
+  if (auto it = worldIndex_.find(c); it != worldIndex_.end()) {
+    world_[it->second].component = nullptr;
+    worldIndex_.erase(it);
+    ++removed_;
+  }
+  interface_.erase(c);
+}
+
+void RenderEngine::Compact() {
+  if (removed_ == 0) return;
+  std::erase_if(world_, [](const WorldEntry& e) { return e.component == nullptr; });
+  worldIndex_.clear();
+  for (size_t i = 0; i < world_.size(); ++i) worldIndex_[world_[i].component] = i;
+  removed_ = 0;
+}
+
+std::optional<Bounds> RenderEngine::VisibleBounds(const WorldEntry& e) const {
+  switch (e.kind) {
+    case Kind::Sprite: {
+      auto* s = static_cast<SpriteRenderer*>(e.component);
+      if (s->ShownSprite().empty()) return std::nullopt;
+      return s->GetBounds();
+    }
+    case Kind::Tiled: {
+      auto* t = static_cast<TiledSpriteRenderer*>(e.component);
+      if (t->sprite.empty()) return std::nullopt;
+      return t->GetBounds();
+    }
+    case Kind::Line: {
+      auto* l = static_cast<LineRenderer*>(e.component);
+      if (l->points.size() < 2) return std::nullopt;
+      return l->GetBounds();
+    }
+    case Kind::Other:
+      break;
+  }
+  return std::nullopt;
+}
+
+void RenderEngine::SendVisibilityNotices() {
+  std::vector<Camera*> cameras = Camera::AllActive();
+  std::vector<Ref<GameObject>> left;
+  for (WorldEntry& e : world_) {
+    if (!e.component) continue;
+    bool seenNow = false;
+    // A renderer that is switched off or whose object went inactive is simply forgotten: the
+    // notice is for leaving the view, not for being hidden.
+    if (e.kind != Kind::Other && e.component->IsActiveAndEnabled()) {
+      if (std::optional<Bounds> b = VisibleBounds(e))
+        seenNow = std::any_of(cameras.begin(), cameras.end(),
+                              [&](const Camera* c) { return c->Sees(*b); });
+      if (e.seen && !seenNow) left.emplace_back(e.component->Object());
+    }
+    e.seen = seenNow;
+  }
+  // Handlers may destroy, deactivate or add things: only weak references cross the calls.
+  for (const Ref<GameObject>& ref : left) {
+    GameObject* o = ref.Get();
+    if (!o) continue;
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : o->GetComponents<Component>()) receivers.emplace_back(c);
+    for (const Ref<Component>& c : receivers)
+      if (c) c->OnBecameInvisible();
+  }
+}
+
+void RenderEngine::DrawWorld() {
+  order_.clear();
+  for (size_t i = 0; i < world_.size(); ++i) {
+    const WorldEntry& e = world_[i];
+    if (e.component && e.component->IsActiveAndEnabled())
+      order_.emplace_back(e.drawable->SortingOrder(), i);
+  }
+  // Indices follow the order components joined, so sorting the pairs keeps ties in that order.
+  std::sort(order_.begin(), order_.end());
+  for (const auto& [sortingOrder, i] : order_)
+    if (world_[i].component) world_[i].drawable->DrawWorld(*renderer_);
+  drawn_ += int(order_.size());
+}
+
+void RenderEngine::DrawInterface() {
+  if (interface_.empty()) return;
+  std::vector<InterfaceDrawable*> plain, overlays;
+  std::vector<GameObject*> stack;
+  std::vector<GameObject*> roots = scene_->Roots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components()) {
+      auto found = interface_.find(c.get());
+      if (found == interface_.end() || !c->IsActiveAndEnabled()) continue;
+      (found->second->IsOverlay() ? overlays : plain).push_back(found->second);
+    }
+    const auto& children = o->transform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      stack.push_back(&(*it)->gameObject());
+  }
+  for (InterfaceDrawable* d : plain) d->DrawInterface(*renderer_);
+  for (InterfaceDrawable* d : overlays) d->DrawInterface(*renderer_);
+  drawn_ += int(plain.size() + overlays.size());
+}
+
+double RenderEngine::FrameSeconds() {
+  auto now = std::chrono::steady_clock::now();
+  double seconds = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : 0;
+  lastFrame_ = now;
+  return seconds;
+}
+
+void RenderEngine::Render() {
+  if (!scene_) return;
+  Compact();
+  SendVisibilityNotices();
+  overlay_.SyncRecording();
+  if (!renderer_) return;
+  drawn_ = 0;
+  Camera* main = Camera::Main();
+  renderer_->BeginFrame(main ? main->backgroundColor : Color::Black());
+  if (main) renderer_->SetCamera(main->Center(), main->orthographicSize);
+  DrawWorld();
+  DrawInterface();
+  // The clock only feeds the overlay's figures, never the game.
+  if (overlay_.Visible()) overlay_.Draw(*renderer_, *scene_, FrameSeconds(), drawn_);
+  renderer_->EndFrame();
+}
+
+}  // namespace fen

@@ -1,0 +1,49 @@
+// Draws a sprite at its object's world position, rotation and scale. When the object has an
+// Animator playing a clip, the clip's current frame is shown instead of `sprite`.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/components/Drawable.h"
+#include "engine/core/Component.h"
+
+namespace fen {
+
+class Animator;
+struct SpriteFacts;
+
+class SpriteRenderer final : public Component, public WorldDrawable {
+ public:
+  // A sprite name as the sprite library takes it ("art/coin.svg", "art/hero.svg#run_2",
+  // "art/props.atlas.json#crate"); empty draws nothing.
+  std::string sprite;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+  int sortingOrder = 0;
+  // The size in world units used for the bounds when the sprite cannot be measured (no such
+  // file, or no sprite at all).
+  Vec2 size{1, 1};
+
+  // The sprite name drawn this frame: the animator's current frame, else `sprite`.
+  const std::string& ShownSprite() const;
+  // World-space bounds of the shown sprite, from its pixels per unit, pivot and rect as the art
+  // metadata gives them (read without a renderer, so headless runs agree with windowed ones).
+  Bounds GetBounds() const;
+
+  int SortingOrder() const override { return sortingOrder; }
+  void DrawWorld(Renderer& renderer) override;
+
+ private:
+  Bounds LocalBounds() const;
+  Animator* FindAnimator() const;
+  const SpriteFacts* Measure() const;
+  // Looked up again whenever the object's component list changes.
+  mutable Ref<Animator> animator_;
+  mutable size_t animatorCheckedAt_ = size_t(-1);
+  mutable std::string measuredName_;
+  mutable const SpriteFacts* measured_ = nullptr;
+};
+
+}  // namespace fen

@@ -1,0 +1,365 @@
+// What the cameras see, without drawing: the main camera, point conversions, the screen size,
+// sprite bounds from the art's metadata, and the notice sent when a renderer leaves the view.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/components/Camera.h"
+#include "engine/components/LineRenderer.h"
+#include "engine/components/RenderEngine.h"
+#include "engine/components/Screen.h"
+#include "engine/components/SpriteRenderer.h"
+#include "engine/components/TiledSpriteRenderer.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/gfx/Renderer.h"
+
+namespace fen {
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+class Watcher : public Component {
+ public:
+  int invisible = 0;
+  bool destroySelf = false;
+  void OnBecameInvisible() override {
+    ++invisible;
+    if (destroySelf) Object()->GetScene()->Destroy(Object());
+  }
+};
+FEN_REGISTER(Watcher) {}
+
+class RenderViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::Clear();
+    previousContent = Assets::ContentDir();
+    Assets::SetContentDir(std::string(FEN_SOURCE_DIR) + "/tests/fixtures/render");
+    engine = std::make_unique<Engine>();
+    engine->AddSystem(std::make_unique<RenderEngine>());
+  }
+  void TearDown() override {
+    if (RenderEngine::Current()) RenderEngine::Current()->SetRenderer(nullptr);
+    engine.reset();
+    renderer.reset();
+    Assets::SetContentDir(previousContent);
+  }
+
+  Camera* MakeCamera(const std::string& name, Vec2 at, float size, const char* tag = "Untagged") {
+    GameObject* o = engine->GetScene().CreateObject(name);
+    o->tag = tag;
+    o->transform().SetPosition({at.x, at.y, -10});
+    auto* c = o->AddComponent<Camera>();
+    c->orthographicSize = size;
+    return c;
+  }
+
+  std::string previousContent;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(RenderViewTest, TheMainCameraIsTheFirstActiveTaggedOneElseTheFirstActive) {
+  Camera* plain = MakeCamera("plain", {0, 0}, 5);
+  Camera* tagged = MakeCamera("tagged", {0, 0}, 5, "MainCamera");
+  Camera* second = MakeCamera("second tagged", {0, 0}, 5, "MainCamera");
+  EXPECT_EQ(Camera::Main(), tagged);
+  tagged->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), second);
+  second->Object()->SetActive(false);
+  EXPECT_EQ(Camera::Main(), plain);
+  EXPECT_EQ(Camera::AllActive(), std::vector<Camera*>{plain});
+  plain->Object()->SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  tagged->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(), tagged);
+  engine->GetScene().Destroy(tagged->Object());
+  engine->Frame();
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderViewTest, CameraPointConversions) {
+  // Half-height 2 and the 16:9 view: 7.111 x 4 units around (10, 5); 1280 x 720 headless.
+  Camera* cam = MakeCamera("cam", {10, 5}, 2);
+  const float halfWidth = 2 * 16.0f / 9.0f;
+  const struct {
+    Vec3 world, viewport, screen;
+  } cases[] = {
+      {{10, 5, 0}, {0.5f, 0.5f, 10}, {640, 360, 10}},
+      {{10 - halfWidth, 3, 0}, {0, 0, 10}, {0, 0, 10}},
+      {{10 + halfWidth, 7, 2}, {1, 1, 12}, {1280, 720, 12}},
+      {{10 + halfWidth / 2, 4, -10}, {0.75f, 0.25f, 0}, {960, 180, 0}},
+      {{30, 5, 0}, {0.5f + 20 / (2 * halfWidth), 0.5f, 10}, {640 + 20 * 180, 360, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "world (" << c.world.x << ", " << c.world.y << ")");
+    Vec3 v = cam->WorldToViewportPoint(c.world);
+    EXPECT_NEAR(v.x, c.viewport.x, kEps);
+    EXPECT_NEAR(v.y, c.viewport.y, kEps);
+    EXPECT_NEAR(v.z, c.viewport.z, kEps);
+    Vec3 s = cam->WorldToScreenPoint(c.world);
+    EXPECT_NEAR(s.x, c.screen.x, 1e-2f);
+    EXPECT_NEAR(s.y, c.screen.y, 1e-2f);
+    Vec3 back = cam->ViewportToWorldPoint(c.viewport);
+    EXPECT_NEAR(back.x, c.world.x, kEps);
+    EXPECT_NEAR(back.y, c.world.y, kEps);
+    EXPECT_NEAR(back.z, c.world.z, kEps);
+    Vec3 fromScreen = cam->ScreenToViewportPoint(c.screen);
+    EXPECT_NEAR(fromScreen.x, c.viewport.x, kEps);
+    EXPECT_NEAR(fromScreen.y, c.viewport.y, kEps);
+    Vec3 world = cam->ScreenToWorldPoint(c.screen);
+    EXPECT_NEAR(world.x, c.world.x, 1e-3f);
+    EXPECT_NEAR(world.y, c.world.y, 1e-3f);
+  }
+  Rect view = cam->ViewRect();
+  EXPECT_NEAR(view.x, 10 - halfWidth, kEps);
+  EXPECT_NEAR(view.h, 4, kEps);
+  cam->orthographicSize = 0;
+  EXPECT_EQ(cam->ViewRect().w, 0);
+  EXPECT_FALSE(cam->Sees({{10, 5}, {1, 1}}));
+}
+
+TEST_F(RenderViewTest, TheScreenIsTheLetterboxedViewInPixels) {
+  EXPECT_EQ(Screen::Width(), 1280);
+  EXPECT_EQ(Screen::Height(), 720);
+  const struct {
+    int width, height, screenWidth, screenHeight;
+  } cases[] = {
+      {1280, 720, 1280, 720}, {1920, 1080, 1920, 1080}, {1000, 1000, 1000, 563},
+      {800, 1200, 800, 450},  {2000, 720, 1280, 720},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    renderer = Renderer::CreateOffscreen(c.width, c.height);
+    ASSERT_NE(renderer, nullptr);
+    RenderEngine::Current()->SetRenderer(renderer.get());
+    EXPECT_EQ(Screen::Width(), c.screenWidth);
+    EXPECT_EQ(Screen::Height(), c.screenHeight);
+    RenderEngine::Current()->SetRenderer(nullptr);
+  }
+  EXPECT_EQ(Screen::Width(), 1280);
+}
+
+TEST_F(RenderViewTest, SpriteBoundsFromMetadataMatchTheSpriteLibrary) {
+  // Measured without a renderer, then compared with what the library makes of the same art.
+  const char* names[] = {
+      "red.svg",
+      "red",
+      "pair.svg",
+      "pair.svg#left",
+      "pair.svg#right",
+      "pair.svg#1",
+      "pair.svg#slim",
+      "pair.svg#2",
+      "grid.png",
+      "grid.png#0",
+      "grid.png#5",
+      "shapes.atlas.json#wide",
+      "shapes.atlas.json#square",
+      "shapes.atlas.json#dot",
+  };
+  std::vector<Bounds> headless;
+  for (const char* name : names) {
+    auto* s = engine->GetScene().CreateObject(name)->AddComponent<SpriteRenderer>();
+    s->sprite = name;
+    headless.push_back(s->GetBounds());
+  }
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
+  renderer = Renderer::CreateOffscreen();
+  renderer->Sprites().SetRoot(Assets::ContentDir());
+  for (size_t i = 0; i < std::size(names); ++i) {
+    SCOPED_TRACE(names[i]);
+    const Sprite* sprite = renderer->Sprites().Get(names[i]);
+    ASSERT_FALSE(sprite->placeholder);
+    Bounds library = sprite->LocalBounds();
+    EXPECT_NEAR(headless[i].center.x, library.center.x, kEps);
+    EXPECT_NEAR(headless[i].center.y, library.center.y, kEps);
+    EXPECT_NEAR(headless[i].extents.x, library.extents.x, kEps);
+    EXPECT_NEAR(headless[i].extents.y, library.extents.y, kEps);
+  }
+  // pair.svg#2 is "slim": the frame outside the image is dropped, so indices skip it.
+  EXPECT_NEAR(headless[7].extents.x, 0.5f, kEps);
+}
+
+TEST_F(RenderViewTest, UnmeasurableSpritesFallBackToTheSizeFieldWithOneErrorEach) {
+  const struct {
+    const char* sprite;
+    const char* error;  // empty: none expected
+  } cases[] = {
+      {"", ""},
+      {"missing.svg", "missing.svg: no such file"},
+      {"pair.svg#nope", "has no frame 'nope'"},
+      {"pair.svg#outside", "has no frame 'outside'"},
+      {"shapes.atlas.json#nope", "has no usable sprite 'nope'"},
+      {"#3", "the name has no file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    Log::Clear();
+    GameObject* o = engine->GetScene().CreateObject("thing");
+    o->transform().SetPosition({3, 4, 0});
+    o->transform().SetLocalScale({2, 1, 1});
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = c.sprite;
+    s->size = {1.5f, 0.5f};
+    for (int i = 0; i < 2; ++i) {
+      Bounds b = s->GetBounds();
+      EXPECT_NEAR(b.center.x, 3, kEps);
+      EXPECT_NEAR(b.center.y, 4, kEps);
+      EXPECT_NEAR(b.extents.x, 1.5f, kEps);
+      EXPECT_NEAR(b.extents.y, 0.25f, kEps);
+    }
+    if (*c.error) {
+      ASSERT_EQ(Log::Lines().size(), 1u);
+      EXPECT_NE(Log::Lines()[0].text.find(c.error), std::string::npos) << Log::Lines()[0].text;
+      EXPECT_NE(Log::Lines()[0].text.find(c.sprite), std::string::npos);
+    } else {
+      EXPECT_TRUE(Log::Lines().empty());
+    }
+  }
+}
+
+TEST_F(RenderViewTest, BoundsFollowPositionScaleFlipAndRotation) {
+  // pair.svg#right: one unit square with its pivot at the lower-left corner.
+  GameObject* o = engine->GetScene().CreateObject("box");
+  auto* s = o->AddComponent<SpriteRenderer>();
+  s->sprite = "pair.svg#right";
+  const struct {
+    const char* what;
+    Vec2 position, scale;
+    float rotation;
+    bool flipX, flipY;
+    Vec2 center, extents;
+  } cases[] = {
+      {"plain", {1, 1}, {1, 1}, 0, false, false, {1.5f, 1.5f}, {0.5f, 0.5f}},
+      {"scaled", {1, 1}, {2, 3}, 0, false, false, {2, 2.5f}, {1, 1.5f}},
+      {"flipX", {1, 1}, {1, 1}, 0, true, false, {0.5f, 1.5f}, {0.5f, 0.5f}},
+      {"flipY on a negative scale", {1, 1}, {1, -1}, 0, false, true, {1.5f, 1.5f}, {0.5f, 0.5f}},
+      {"quarter turn", {1, 1}, {1, 1}, 90, false, false, {0.5f, 1.5f}, {0.5f, 0.5f}},
+      {"eighth turn", {0, 0}, {1, 1}, 45, false, false, {0, 0.70711f}, {0.70711f, 0.70711f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    o->transform().SetPosition(c.position);
+    o->transform().SetLocalScale({c.scale.x, c.scale.y, 1});
+    o->transform().SetRotation(c.rotation);
+    s->flipX = c.flipX;
+    s->flipY = c.flipY;
+    Bounds b = s->GetBounds();
+    EXPECT_NEAR(b.center.x, c.center.x, kEps);
+    EXPECT_NEAR(b.center.y, c.center.y, kEps);
+    EXPECT_NEAR(b.extents.x, c.extents.x, kEps);
+    EXPECT_NEAR(b.extents.y, c.extents.y, kEps);
+  }
+}
+
+// The notice is worked out from bounds and camera rectangles, so it comes the same with or
+// without a renderer.
+class RenderVisibilityTest : public RenderViewTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    RenderViewTest::SetUp();
+    if (GetParam()) {
+      renderer = Renderer::CreateOffscreen();
+      RenderEngine::Current()->SetRenderer(renderer.get());
+    }
+    // A view of about 3.56 x 2 units around the origin.
+    MakeCamera("cam", {0, 0}, 1, "MainCamera");
+  }
+
+  Watcher* MakeSprite(Vec2 at) {
+    GameObject* o = engine->GetScene().CreateObject("sprite");
+    o->transform().SetPosition(at);
+    o->AddComponent<SpriteRenderer>()->sprite = "red.svg";  // 0.5 units square
+    return o->AddComponent<Watcher>();
+  }
+};
+
+TEST_P(RenderVisibilityTest, LeavingEveryViewSendsOneNoticePerDeparture) {
+  Watcher* w = MakeSprite({0, 0});
+  Transform& t = w->Object()->transform();
+  const struct {
+    float x;
+    int notices;
+  } steps[] = {
+      {0, 0},     // in view
+      {2.0f, 0},  // the edge is at 1.78: half the sprite still shows
+      {2.1f, 1},  // gone
+      {5, 1},     // still gone: nothing new
+      {0, 1},     // back
+      {-3, 2},    // gone again
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(testing::Message() << "x " << s.x);
+    t.SetPosition({s.x, 0, 0});
+    engine->Frame();
+    EXPECT_EQ(w->invisible, s.notices);
+  }
+}
+
+TEST_P(RenderVisibilityTest, NeverSeenHiddenOrSeenByAnotherCameraSendsNothing) {
+  Watcher* neverSeen = MakeSprite({10, 0});
+  Watcher* deactivated = MakeSprite({0, 0});
+  Watcher* disabled = MakeSprite({0, 0.5f});
+  Watcher* watched = MakeSprite({0, -0.5f});
+  MakeCamera("far camera", {20, 0}, 1);
+  engine->Frame();
+  deactivated->Object()->SetActive(false);
+  disabled->Object()->GetComponent<SpriteRenderer>()->SetEnabled(false);
+  watched->Object()->transform().SetPosition({20, 0, 0});
+  engine->Frame();
+  // Out of view while hidden, then shown again out of view: it was not seen last frame.
+  deactivated->Object()->transform().SetPosition({10, 0, 0});
+  disabled->Object()->transform().SetPosition({10, 0, 0});
+  engine->Frame();
+  deactivated->Object()->SetActive(true);
+  disabled->Object()->GetComponent<SpriteRenderer>()->SetEnabled(true);
+  engine->RunFrames(3);
+  EXPECT_EQ(neverSeen->invisible, 0);
+  EXPECT_EQ(deactivated->invisible, 0);
+  EXPECT_EQ(disabled->invisible, 0);
+  EXPECT_EQ(watched->invisible, 0);
+}
+
+TEST_P(RenderVisibilityTest, EveryKindOfRendererAndEveryComponentOfTheObjectIsTold) {
+  GameObject* line = engine->GetScene().CreateObject("line");
+  auto* stroke = line->AddComponent<LineRenderer>();
+  stroke->points = {{0, 0, 0}, {1, 0, 0}};
+  stroke->useWorldSpace = false;  // so that moving the object moves the line
+  GameObject* water = engine->GetScene().CreateObject("water");
+  auto* tiles = water->AddComponent<TiledSpriteRenderer>();
+  tiles->sprite = "stripes.svg";
+  tiles->size = {2, 1};
+  std::vector<Watcher*> watchers;
+  for (GameObject* o : {line, water}) {
+    watchers.push_back(o->AddComponent<Watcher>());
+    watchers.push_back(o->AddComponent<Watcher>());
+  }
+  engine->Frame();
+  line->transform().SetPosition({-5, 0, 0});
+  water->transform().SetPosition({0, 3, 0});
+  engine->Frame();
+  for (Watcher* w : watchers) EXPECT_EQ(w->invisible, 1);
+}
+
+TEST_P(RenderVisibilityTest, AnObjectMayDestroyItselfWhenItLeaves) {
+  // The common use: a shot that removes itself once off screen.
+  Watcher* shot = MakeSprite({0, 0});
+  shot->destroySelf = true;
+  Ref<GameObject> ref = shot->Object();
+  engine->Frame();
+  shot->Object()->transform().SetPosition({9, 0, 0});
+  engine->RunFrames(2);
+  EXPECT_FALSE(ref);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndDrawn, RenderVisibilityTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Drawn" : "Headless"; });
+
+}  // namespace
+}  // namespace fen
