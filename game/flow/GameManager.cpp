@@ -137,6 +137,8 @@ void GameManager::TakeCharacterPicked() {
   GameObject* sceneHero = Player->Object();
   GameObject* copy =
       Instantiate(prefab, sceneHero->transform().Position(), sceneHero->transform().Rotation());
+  // Switched off at once so that it neither wakes nor is found by anyone before it goes.
+  sceneHero->SetActive(false);
   Destroy(sceneHero);
   Player = copy ? copy->GetComponentInChildren<game::Player>() : nullptr;
 }
