@@ -27,11 +27,11 @@ HERO_BUILD = dict(
 WOLF_BUILD = dict(
     body_c=(0, -54), body_rx=42, body_ry=23,
     hip=(-26, -48), shoulder=(24, -48),
-    leg_len=40, leg_w=14, paw_rx=9, paw_ry=5.5,
+    leg_len=40, leg_w=15.5, paw_rx=9.5, paw_ry=5.5,
     neck=(34, -68), head_c=(10, -18), head_r=22,
     snout=(24, 6), snout_rx=19, snout_ry=9.5, nose=(41, 1),
     eye=(9, -6), ear="pointed", tail_root=(-38, -60), tail="brush",
-    scarf=False, canister=False, cheeks=False, teeth=True,
+    scarf=False, canister=False, cheeks=False, teeth=True, ruff=True,
 )
 
 
@@ -221,6 +221,13 @@ def _body(b, pal):
              (cx + rx * 0.78, cy + ry * 0.05), (cx + rx * 0.72, cy + ry * 0.62),
              (cx, cy + ry * 0.82)]
     out.append(path(smooth_closed(belly), pal["light"]))
+    if b.get("ruff"):
+        # a shaggy pale chest under the chin
+        ruff = [(cx + rx * 0.5, cy - ry * 0.6), (cx + rx * 0.9, cy - ry * 0.35),
+                (cx + rx * 0.8, cy - ry * 0.1), (cx + rx * 0.93, cy + ry * 0.12),
+                (cx + rx * 0.74, cy + ry * 0.3), (cx + rx * 0.82, cy + ry * 0.55),
+                (cx + rx * 0.52, cy + ry * 0.42), (cx + rx * 0.42, cy)]
+        out.append(polygon(ruff, pal["light"]))
     if pal.get("saddle"):
         saddle = [(cx - rx * 0.9, cy - ry * 0.2), (cx - rx * 0.6, cy - ry * 0.9),
                   (cx + rx * 0.3, cy - ry * 0.98), (cx + rx * 0.5, cy - ry * 0.4),
