@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/components/Application.h"
@@ -102,6 +103,20 @@ int StickDirection(int held, int value, int press, int release) {
   return 0;
 }
 
+// Without XDG_RUNTIME_DIR no Wayland socket can be found, and libwayland says so on stderr
+// in a line of its own before SDL moves on. Leaving Wayland out keeps a missing display to the
+// one line the game prints.
+void SkipImpossibleWayland() {
+#ifdef __linux__
+  auto unset = [](const char* name) {
+    const char* v = std::getenv(name);
+    return !v || !*v;
+  };
+  if (unset("SDL_VIDEODRIVER") && unset("WAYLAND_DISPLAY") && unset("XDG_RUNTIME_DIR"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Frontend> WindowFrontend::Create(Engine& engine, const ProgramOptions& options,
@@ -118,6 +133,7 @@ std::unique_ptr<Frontend> WindowFrontend::Create(Engine& engine, const ProgramOp
 
 std::unique_ptr<WindowFrontend> WindowFrontend::OpenWindow(Engine& engine,
                                                            const WindowOptions& options) {
+  SkipImpossibleWayland();
   std::unique_ptr<Renderer> renderer = Renderer::CreateWindowed(options);
   if (!renderer) return nullptr;
   return std::unique_ptr<WindowFrontend>(new WindowFrontend(engine, std::move(renderer), true));
