@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/components/Camera.h"
 #include "engine/components/ParticleSystem.h"
+#include "engine/components/RenderEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Renderer.h"
 
 namespace {
 
@@ -334,6 +337,28 @@ TEST_F(ParticleTest, SceneFilesSetEverySettingAndRefuseBadBursts) {
     EXPECT_FALSE(fen::BuildSceneJson(engine.GetScene(), badDoc, "cloud.json").ok);
     EXPECT_TRUE(fen::Log::ContainsError(c.error)) << fen::Log::Lines().back().text;
   }
+}
+
+TEST_F(ParticleTest, TheRenderSystemDrawsParticlesWhereTheyAre) {
+  engine.AddSystem(std::make_unique<fen::RenderEngine>());
+  std::unique_ptr<fen::Renderer> renderer = fen::Renderer::CreateOffscreen(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine.GetSystem<fen::RenderEngine>()->SetRenderer(renderer.get());
+  auto* camera = engine.GetScene().CreateObject("Main Camera")->AddComponent<fen::Camera>();
+  camera->orthographicSize = 3.6f;  // 100 pixels per unit, the origin at the frame's centre
+  camera->backgroundColor = fen::Color::Black();
+  ParticleSystem* ps = Make();
+  ps->startSpeed = 0;
+  ps->shapeRadius = 0;
+  ps->startSize = 0.5f;
+  ps->startColor = {1, 0, 0, 1};
+  ps->Object()->transform().SetPosition({2, 1, 0});
+  ps->Emit(1);
+  engine.Frame();
+  fen::Image frame = renderer->Capture();
+  EXPECT_EQ(frame.At(840, 260), (fen::Rgba8{255, 0, 0, 255})) << "a red square at (2, 1)";
+  EXPECT_EQ(frame.At(840, 300), (fen::Rgba8{0, 0, 0, 255})) << "half a unit across";
+  engine.GetSystem<fen::RenderEngine>()->SetRenderer(nullptr);
 }
 
 }  // namespace

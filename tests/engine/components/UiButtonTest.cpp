@@ -2,6 +2,7 @@
 // fixture screens: the on-screen controls of a level and a menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "engine/components/Image.h"
 #include "engine/components/InterfaceSystem.h"
 #include "engine/components/PointerInput.h"
+#include "engine/components/RenderEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/gfx/Renderer.h"
 
 namespace {
 
@@ -286,6 +289,34 @@ TEST_F(UiControlsTest, TheImageShowsTheButtonsState) {
   jump->interactable = false;  // as game code does
   engine.Frame();
   EXPECT_EQ(image->ShownColor(), (fen::Color{0.78f, 0, 0, 0.5f}));
+}
+
+TEST_F(UiControlsTest, TheRenderSystemDrawsTheWidgetsAndTheirPressedLook) {
+  auto near = [](fen::Rgba8 c, int grey) {
+    return std::abs(c.r - grey) <= 3 && std::abs(c.g - grey) <= 3 && std::abs(c.b - grey) <= 3;
+  };
+  engine.AddSystem(std::make_unique<fen::RenderEngine>());
+  std::unique_ptr<fen::Renderer> renderer = fen::Renderer::CreateOffscreen(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine.GetSystem<fen::RenderEngine>()->SetRenderer(renderer.get());
+  ASSERT_TRUE(
+      engine.LoadSceneFileNow(std::string(FEN_SOURCE_DIR) + "/tests/fixtures/ui/controls.json"));
+  engine.Frame();
+  fen::Image frame = renderer->Capture();
+  EXPECT_TRUE(near(frame.At(70, 650), 255)) << "the left button's white image";
+  EXPECT_TRUE(near(frame.At(160, 650), 255));
+  EXPECT_TRUE(near(frame.At(215, 650), 128)) << "the half-black blocker drawn over it";
+  EXPECT_TRUE(near(frame.At(1220, 60), 51)) << "the pause icon";
+  EXPECT_TRUE(near(frame.At(70, 45), 99)) << "the locked button, half see-through grey";
+
+  PointerInput::Down(0, kJump);
+  engine.Frame();
+  EXPECT_TRUE(near(renderer->Capture().At(1200, 640), 199)) << "held: the pressed tint";
+  PointerInput::Up(0, kJump);
+  engine.Frame();
+  EXPECT_TRUE(near(renderer->Capture().At(1200, 640), 255));
+  EXPECT_FALSE(fen::Log::ContainsError("")) << fen::Log::Lines().back().text;
+  engine.GetSystem<fen::RenderEngine>()->SetRenderer(nullptr);
 }
 
 class UiMenuTest : public UiTest {
