@@ -1,0 +1,101 @@
+// The world pass through the render system: 2,000 sprite renderers (some flipped, some
+// rotated, a few animated by sorting order changes) drawn by the software renderer into a
+// 1280x720 offscreen frame, as headless screenshots and CI draw; and the same scene with no
+// renderer, where only the left-the-view notices run. "fps" is frames per second of that load.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/components/Camera.h"
+#include "engine/components/RenderEngine.h"
+#include "engine/components/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/gfx/Renderer.h"
+
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr float kHalfHeight = 5.0f;
+
+// A 48-pixel coin, written once so the benchmark needs no content folder.
+std::string CoinSvg() {
+  static std::string path = [] {
+    auto p = std::filesystem::temp_directory_path() /
+             ("fen_render_bench_coin_" + std::to_string(getpid()) + ".svg");
+    std::ofstream(p)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
+        << R"(<circle cx="24" cy="24" r="22" fill="#f5c542" stroke="#a0700a" stroke-width="3"/>)"
+        << R"(<rect x="20" y="10" width="8" height="28" rx="3" fill="#fff3b0"/></svg>)";
+    return p.string();
+  }();
+  return path;
+}
+
+struct World {
+  std::unique_ptr<fen::Engine> engine;
+  fen::RenderEngine* render = nullptr;
+};
+
+World MakeWorld() {
+  World w;
+  w.engine = std::make_unique<fen::Engine>();
+  w.engine->AddSystem(std::make_unique<fen::RenderEngine>());
+  w.render = w.engine->GetSystem<fen::RenderEngine>();
+  fen::Scene& scene = w.engine->GetScene();
+  fen::GameObject* cam = scene.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<fen::Camera>()->orthographicSize = kHalfHeight;
+  uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return float(seed >> 8) / float(1 << 24);
+  };
+  std::string coin = CoinSvg();
+  for (int i = 0; i < kSprites; ++i) {
+    fen::GameObject* o = scene.CreateObject("coin");
+    // A little wider than the view, so some renderers sit outside it as in a level.
+    o->transform().SetPosition(
+        {(next() * 2 - 1) * kHalfHeight * 2.2f, (next() * 2 - 1) * kHalfHeight});
+    if (next() < 0.1f) o->transform().SetRotation(next() * 360);
+    auto* s = o->AddComponent<fen::SpriteRenderer>();
+    s->sprite = coin;
+    s->flipX = next() < 0.5f;
+    s->sortingOrder = int(next() * 4);
+  }
+  return w;
+}
+
+void BM_RenderSceneSoftware(benchmark::State& state) {
+  fen::Log::SetEcho(false);
+  auto renderer = fen::Renderer::CreateOffscreen(1280, 720);
+  if (!renderer) {
+    state.SkipWithError("cannot create the offscreen renderer");
+    return;
+  }
+  World w = MakeWorld();
+  w.render->SetRenderer(renderer.get());
+  w.render->Render();  // rasterise the art before timing
+  for (auto _ : state) w.render->Render();
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawn"] = double(w.render->DrawnLastFrame());
+  w.render->SetRenderer(nullptr);
+}
+
+void BM_RenderSceneHeadless(benchmark::State& state) {
+  fen::Log::SetEcho(false);
+  World w = MakeWorld();
+  w.render->Render();
+  for (auto _ : state) w.render->Render();
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderSceneSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSceneHeadless)->Unit(benchmark::kMicrosecond);
