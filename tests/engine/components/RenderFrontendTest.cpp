@@ -263,6 +263,41 @@ TEST_F(RenderFrontendTest, SharedKeysStayDownUntilEveryHolderLetsGo) {
   EXPECT_FALSE(Input::GetKey(Key::RightArrow));
 }
 
+TEST_F(RenderFrontendTest, APadPluggedInWhileRunningWorksAndUnpluggingLetsGo) {
+  // SDL's virtual joystick stands in for a real controller, hot-plug events and all.
+  SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "test pad";
+  int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  auto pump = [&] {
+    SDL_JoystickUpdate();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) EXPECT_TRUE(frontend->HandleEvent(e));
+    engine->Frame();
+  };
+  pump();  // the pad is announced and opened
+  // Only an opened pad can be found by its instance id.
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  ASSERT_NE(joystick, nullptr) << "the front end did not open the pad";
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  pump();
+  EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+  EXPECT_TRUE(Input::GetKey(Key::LeftArrow));
+  SDL_JoystickDetachVirtual(index);
+  pump();
+  EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+  EXPECT_TRUE(Input::GetKeyUp(Key::LeftArrow));
+  frontend.reset();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 TEST_F(RenderFrontendTest, MouseAndTouchArriveInLogicalUnitsThroughTheLetterbox) {
   frontend->HandleEvent(Mouse(SDL_MOUSEMOTION, 10, 10));  // no button held: nothing
   frontend->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 500, 500));
