@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/components/Image.h"
+#include "engine/components/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -87,7 +88,7 @@ void InvokeBindings(const std::vector<ButtonBinding>& bindings, std::string_view
 
 Image* Button::Graphic() const {
   if (targetGraphic.Id()) return targetGraphic.Get();
-  return Object()->GetComponent<Image>();
+  return ExactComponent<Image>(*Object());
 }
 
 void Button::ApplyLook() {

@@ -29,7 +29,7 @@ void Image::SetButtonLook(Color tint, const std::string& spriteOverride) {
 
 const std::string& Image::ShownSprite() const {
   if (!spriteOverride_.empty()) return spriteOverride_;
-  if (const auto* animator = Object()->GetComponent<Animator>())
+  if (const auto* animator = ExactComponent<Animator>(*Object()))
     if (!animator->CurrentSprite().empty()) return animator->CurrentSprite();
   return sprite;
 }

@@ -10,6 +10,7 @@
 #include "engine/components/RectTransform.h"
 #include "engine/components/Text.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace fen {
 namespace {
@@ -23,26 +24,62 @@ using ui::Button;
 using ui::LayoutBox;
 using ui::RectTransform;
 
+// What the walks need of an element, found in one pass over its components.
+struct Parts {
+  ui::Canvas* canvas = nullptr;
+  RectTransform* rect = nullptr;
+  Button* button = nullptr;
+  bool catchesPointers = false;  // an enabled raycast-target image or text, or a button
+};
+
+Parts PartsOf(const GameObject& o) {
+  static const TypeInfo* const canvasType = TypeRegistry::Get().Find(typeid(ui::Canvas));
+  static const TypeInfo* const rectType = TypeRegistry::Get().Find(typeid(RectTransform));
+  static const TypeInfo* const buttonType = TypeRegistry::Get().Find(typeid(Button));
+  static const TypeInfo* const imageType = TypeRegistry::Get().Find(typeid(ui::Image));
+  static const TypeInfo* const textType = TypeRegistry::Get().Find(typeid(ui::Text));
+  Parts parts;
+  for (const auto& c : o.Components()) {
+    const TypeInfo* type = c->Type();
+    Component* comp = c.get();
+    if (type == rectType && !parts.rect) {
+      parts.rect = static_cast<RectTransform*>(comp);
+    } else if (type == canvasType && !parts.canvas) {
+      parts.canvas = static_cast<ui::Canvas*>(comp);
+    } else if (type == buttonType && !parts.button) {
+      parts.button = static_cast<Button*>(comp);
+      parts.catchesPointers |= comp->Enabled();
+    } else if (type == imageType) {
+      parts.catchesPointers |= comp->Enabled() && static_cast<ui::Image*>(comp)->raycastTarget;
+    } else if (type == textType) {
+      parts.catchesPointers |= comp->Enabled() && static_cast<ui::Text*>(comp)->raycastTarget;
+    }
+  }
+  return parts;
+}
+
 // Visits every laid-out object of the enabled canvases in drawing order (the hierarchy,
-// parents first), with its box and the button it belongs to (its own or an ancestor's).
+// parents first), with its parts, its box and the button it belongs to (its own or an
+// ancestor's).
 template <class Visit>
 void WalkObject(GameObject& o, const LayoutBox* parentBox, Button* enclosing, Visit& visit) {
   if (!o.ActiveInHierarchy()) return;
+  Parts parts = PartsOf(o);
   LayoutBox box;
   const LayoutBox* mine = nullptr;
-  if (const auto* canvas = o.GetComponent<ui::Canvas>()) {
-    if (canvas->Enabled()) {
+  if (parts.canvas) {
+    if (parts.canvas->Enabled()) {
       box = RectTransform::CanvasBox();
       mine = &box;
     }
     enclosing = nullptr;
   } else if (parentBox) {
-    box = RectTransform::ChildBox(*parentBox, o);
+    box = RectTransform::ChildBox(*parentBox, o, parts.rect);
     mine = &box;
   }
   if (mine) {
-    if (auto* own = o.GetComponent<Button>()) enclosing = own;
-    visit(o, *mine, enclosing);
+    if (parts.button) enclosing = parts.button;
+    visit(o, parts, *mine, enclosing);
   }
   for (Transform* child : o.transform().Children())
     WalkObject(child->gameObject(), mine, mine ? enclosing : nullptr, visit);
@@ -51,17 +88,6 @@ void WalkObject(GameObject& o, const LayoutBox* parentBox, Button* enclosing, Vi
 template <class Visit>
 void WalkCanvases(const Scene& scene, Visit&& visit) {
   for (GameObject* root : scene.Roots()) WalkObject(*root, nullptr, nullptr, visit);
-}
-
-bool CatchesPointers(const GameObject& o) {
-  for (auto& c : o.Components()) {
-    Component* comp = c.get();
-    if (!comp->Enabled()) continue;
-    if (auto* image = dynamic_cast<ui::Image*>(comp); image && image->raycastTarget) return true;
-    if (auto* text = dynamic_cast<ui::Text*>(comp); text && text->raycastTarget) return true;
-    if (dynamic_cast<Button*>(comp)) return true;
-  }
-  return false;
 }
 
 Vec2 Centre(const Rect& r) {
@@ -100,10 +126,11 @@ void InterfaceSystem::OnSceneLoaded() {
 InterfaceSystem::Hit InterfaceSystem::FindHit(Vec2 at) const {
   Hit hit;
   if (!scene_) return hit;
-  WalkCanvases(*scene_, [&](GameObject& o, const LayoutBox& box, Button* button) {
-    // Later in the walk is drawn later, so on top: the last hit wins.
-    if (box.ViewRect().Contains(at) && CatchesPointers(o)) hit = {&o, button};
-  });
+  WalkCanvases(*scene_,
+               [&](GameObject& o, const Parts& parts, const LayoutBox& box, Button* button) {
+                 // Later in the walk is drawn later, so on top: the last hit wins.
+                 if (parts.catchesPointers && box.ViewRect().Contains(at)) hit = {&o, button};
+               });
   return hit;
 }
 
@@ -229,8 +256,8 @@ void InterfaceSystem::Navigate(Vec2 direction) {
     Vec2 centre;
   };
   std::vector<Candidate> candidates;
-  WalkCanvases(*scene_, [&](GameObject& o, const LayoutBox& box, Button*) {
-    if (auto* b = o.GetComponent<Button>(); b && b->navigable && b->IsPressable())
+  WalkCanvases(*scene_, [&](GameObject&, const Parts& parts, const LayoutBox& box, Button*) {
+    if (Button* b = parts.button; b && b->navigable && b->IsPressable())
       candidates.push_back({b, Centre(box.ViewRect())});
   });
   if (candidates.empty()) return;
@@ -275,8 +302,8 @@ void InterfaceSystem::SubmitKeys() {
 
 void InterfaceSystem::Cancel() {
   ui::Canvas* top = nullptr;
-  WalkCanvases(*scene_, [&](GameObject& o, const LayoutBox&, Button*) {
-    if (auto* canvas = o.GetComponent<ui::Canvas>();
+  WalkCanvases(*scene_, [&](GameObject&, const Parts& parts, const LayoutBox&, Button*) {
+    if (ui::Canvas* canvas = parts.canvas;
         canvas && canvas->Enabled() && !canvas->cancelTarget.operation.empty())
       top = canvas;
   });

@@ -42,8 +42,8 @@ LayoutBox RectTransform::CanvasBox() {
   return {{0, 0, Canvas::kWidth, Canvas::kHeight}, {1, 1}, {0, 0}};
 }
 
-LayoutBox RectTransform::ChildBox(const LayoutBox& parent, const GameObject& child) {
-  const auto* rt = child.GetComponent<RectTransform>();
+LayoutBox RectTransform::ChildBox(const LayoutBox& parent, const GameObject& child,
+                                  const RectTransform* rt) {
   LayoutBox box;
   box.rect = rt ? rt->Place(parent.rect) : parent.rect;
   Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
@@ -62,13 +62,13 @@ LayoutBox RectTransform::ChildBox(const LayoutBox& parent, const GameObject& chi
 }
 
 std::optional<LayoutBox> RectTransform::BoxOf(const GameObject& object) {
-  if (const auto* canvas = object.GetComponent<Canvas>())
+  if (const auto* canvas = ExactComponent<Canvas>(object))
     return canvas->Enabled() ? std::optional<LayoutBox>(CanvasBox()) : std::nullopt;
   const Transform* parent = object.transform().Parent();
   if (!parent) return std::nullopt;
   std::optional<LayoutBox> box = BoxOf(parent->gameObject());
   if (!box) return std::nullopt;
-  return ChildBox(*box, object);
+  return ChildBox(*box, object, ExactComponent<RectTransform>(object));
 }
 
 std::optional<Rect> RectTransform::ViewRectOf(const GameObject& object) {

@@ -9,9 +9,12 @@
 #pragma once
 
 #include <optional>
+#include <typeindex>
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace fen::ui {
 
@@ -23,6 +26,17 @@ struct LayoutBox {
   Vec2 offset;
   Rect ViewRect() const;  // `rect` in logical view units
 };
+
+// The component of exactly type T (a final, registered type) on `object`. It compares registry
+// entries instead of casting: the interface walks look at every component of every element
+// several times a frame, and dynamic_cast was most of their cost.
+template <class T>
+T* ExactComponent(const GameObject& object) {
+  static const TypeInfo* const type = TypeRegistry::Get().Find(std::type_index(typeid(T)));
+  for (const auto& c : object.Components())
+    if (c->Type() == type) return static_cast<T*>(c.get());
+  return nullptr;
+}
 
 class RectTransform final : public Component {
  public:
@@ -37,8 +51,9 @@ class RectTransform final : public Component {
 
   // The box of a canvas: the whole 1280 x 720 logical view.
   static LayoutBox CanvasBox();
-  // The box of `child` given its parent's.
-  static LayoutBox ChildBox(const LayoutBox& parent, const GameObject& child);
+  // The box of `child` given its parent's; `rect` is the child's RectTransform, if any.
+  static LayoutBox ChildBox(const LayoutBox& parent, const GameObject& child,
+                            const RectTransform* rect);
   // The box of any object: none unless it is (under) an enabled Canvas.
   static std::optional<LayoutBox> BoxOf(const GameObject& object);
   static std::optional<Rect> ViewRectOf(const GameObject& object);
