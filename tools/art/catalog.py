@@ -16,7 +16,7 @@ def _fmt_pivot(p):
     return "[%s, %s]" % tuple(("%g" % v) for v in p)
 
 
-def save(section, rel, doc, desc, pivot=None, grid=None, frames=None, ppu=100):
+def save(section, rel, doc, desc, pivot=None, grid=None, frames=None, ppu=100, listed=True):
     """Writes content/art/<rel>.svg (and <rel>.sprite.json when metadata is needed).
 
     grid: (columns, rows, count) for a sheet of equal cells; frames: list of (name, rect).
@@ -47,19 +47,20 @@ def save(section, rel, doc, desc, pivot=None, grid=None, frames=None, ppu=100):
     if grid is not None:
         cols, rows, count = grid
         cw, ch = doc.width / cols, doc.height / rows
-        note = f"{count} frames `#0`..`#{count - 1}`, each {cw:g}x{ch:g} px"
+        note = (f"{count} frames `#0`..`#{count - 1}`" if count > 1 else "1 frame `#0`")
+        note += f", each {cw:g}x{ch:g} px" if count > 1 else f", {cw:g}x{ch:g} px"
     elif frames is not None:
         cw, ch = frames[0][1][2], frames[0][1][3]
         note = "frames " + ", ".join(f"`#{n}`" for n, _ in frames) + f", each {cw:g}x{ch:g} px"
     else:
         cw, ch = doc.width, doc.height
         note = ""
-    ENTRIES.append(dict(section=section, name="art/" + rel, desc=desc,
-                        size=(cw / ppu, ch / ppu), px=(cw, ch),
-                        pivot=_fmt_pivot(pivot if pivot is not None else (0.5, 0.5)),
-                        note=note))
+    if listed:
+        add_entry(section, "art/" + rel, desc, (cw / ppu, ch / ppu), (cw, ch),
+                  pivot if pivot is not None else (0.5, 0.5), note)
     return "art/" + rel + ".svg"
 
 
-def sheet_name(rel):
-    return "art/" + rel + ".svg"
+def add_entry(section, name, desc, size, px, pivot, note=""):
+    ENTRIES.append(dict(section=section, name=name, desc=desc, size=size, px=px,
+                        pivot=_fmt_pivot(pivot), note=note))

@@ -252,9 +252,15 @@ def build():
             doc = sheet(clip, pal, build)
             rel = f"{look}/{look}_{clip}"
             n = len(POSES[clip])
-            catalog.save(title, rel, doc, f"{title}: {DESCRIPTIONS[clip]}", pivot=(0.5, 0),
-                         grid=(n, 1, n))
+            # Fennick's sheets are listed one by one; the other looks repeat them exactly.
+            catalog.save("Hero", rel, doc, f"{title}: {DESCRIPTIONS[clip]}", pivot=(0.5, 0),
+                         grid=(n, 1, n), listed=look == "hero")
             names[(look, clip)] = [f"art/{rel}.svg#{k}" for k in range(n)]
+        if look != "hero":
+            catalog.add_entry("Hero", f"art/{look}/{look}_<clip>",
+                              f"{title}: the same ten sheets, frame for frame (<clip>: "
+                              + ", ".join(CLIPS) + ")",
+                              (CELL_W / 100, CELL_H / 100), (CELL_W, CELL_H), (0.5, 0))
     return names
 
 
