@@ -155,7 +155,7 @@ void InterfaceSystem::PointerDown(int pointerId, Vec2 at) {
   LetGo(pointerId, false);  // a second down without an up: the first hold ends
   Button* button = ButtonAt(at);
   if (!button) return;
-  std::string path = button->Object()->Path();
+  std::string path = EventPath(*button->Object());
   bool heldAlready =
       std::any_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.path == path; });
   holds_.push_back({pointerId, path, button});
@@ -193,6 +193,79 @@ void InterfaceSystem::LetGo(int pointerId, bool inside) {
   Input::QueueEvent({InputEvent::Kind::ButtonUp, Key::None, std::move(path)});
 }
 
+// ---- paths ----
+
+namespace {
+
+std::vector<GameObject*> SiblingsOf(const Scene& scene, const GameObject& o) {
+  if (const Transform* parent = o.transform().Parent()) {
+    std::vector<GameObject*> out;
+    for (Transform* t : parent->Children()) out.push_back(&t->gameObject());
+    return out;
+  }
+  return scene.Roots();
+}
+
+// "Name" or "Name[i]" among `candidates`; a name that really ends in "[i]" wins.
+GameObject* PickSegment(const std::vector<GameObject*>& candidates, std::string_view segment) {
+  for (GameObject* o : candidates)
+    if (o->name == segment) return o;
+  size_t open = segment.rfind('[');
+  if (open == std::string_view::npos || segment.size() < open + 3 || segment.back() != ']')
+    return nullptr;
+  std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
+  size_t index = 0;
+  for (char d : digits) {
+    if (d < '0' || d > '9' || index > 100000) return nullptr;
+    index = index * 10 + size_t(d - '0');
+  }
+  std::string_view name = segment.substr(0, open);
+  for (GameObject* o : candidates)
+    if (o->name == name && index-- == 0) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string InterfaceSystem::EventPath(const GameObject& object) const {
+  std::string path;
+  for (const GameObject* o = &object; o;
+       o = o->transform().Parent() ? &o->transform().Parent()->gameObject() : nullptr) {
+    std::string segment = "/" + o->name;
+    if (scene_) {
+      int index = 0, same = 0;
+      bool reached = false;
+      for (GameObject* s : SiblingsOf(*scene_, *o)) {
+        if (s->name != o->name) continue;
+        if (s == o) reached = true;
+        if (!reached) ++index;
+        ++same;
+      }
+      if (same > 1) segment += "[" + std::to_string(index) + "]";
+    }
+    path = segment + path;
+  }
+  return path;
+}
+
+GameObject* InterfaceSystem::FindByEventPath(std::string_view path) const {
+  if (!scene_ || path.size() < 2 || path[0] != '/') return nullptr;
+  std::vector<GameObject*> candidates = scene_->Roots();
+  GameObject* found = nullptr;
+  while (!path.empty()) {
+    path.remove_prefix(1);  // the '/'
+    size_t slash = path.find('/');
+    found = PickSegment(candidates, path.substr(0, slash));
+    if (!found) return nullptr;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash);
+    if (!path.empty()) {
+      candidates.clear();
+      for (Transform* t : found->transform().Children()) candidates.push_back(&t->gameObject());
+    }
+  }
+  return found;
+}
+
 // ---- the frame's button events ----
 
 void InterfaceSystem::OnInputEvents(const std::vector<InputEvent>& events) {
@@ -205,7 +278,7 @@ void InterfaceSystem::ApplyButtonEvent(const InputEvent& event) {
   std::string_view path = event.path;
   bool off = path.size() > kOffSuffix.size() && path.ends_with(kOffSuffix);
   if (off) path.remove_suffix(kOffSuffix.size());
-  GameObject* object = scene_ ? scene_->Find(path) : nullptr;
+  GameObject* object = FindByEventPath(path);
   Button* button = object ? object->GetComponent<Button>() : nullptr;
   bool down = event.kind == InputEvent::Kind::ButtonDown;
   if (!button) {

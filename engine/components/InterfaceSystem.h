@@ -52,6 +52,11 @@ class InterfaceSystem final : public EngineSystem {
   // when it is pressable.
   ui::Button* ButtonAt(Vec2 at) const;
 
+  // The path events name a button by: its object path, with "[i]" after a name that several
+  // siblings share (the i-th of them, from 0), so that copies of one template are told apart.
+  std::string EventPath(const GameObject& object) const;
+  GameObject* FindByEventPath(std::string_view path) const;
+
   // The selected navigable button, or null when none is (or it can no longer be pressed).
   ui::Button* Selected() const;
   void Select(ui::Button* button);

@@ -12,6 +12,7 @@
 #include "engine/components/Image.h"
 #include "engine/components/InterfaceSystem.h"
 #include "engine/components/PointerInput.h"
+#include "engine/components/RectTransform.h"
 #include "engine/components/RenderEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -271,6 +272,36 @@ TEST_F(UiControlsTest, BadEventsAndGoneTargetsLogAndPlayOn) {
   engine.Frame();
   EXPECT_TRUE(
       fen::Log::ContainsError("/Canvas/Controls/Jump onPress[0]: the target object is gone"));
+}
+
+TEST_F(UiControlsTest, CopiesWithTheSameNameArePressedApart) {
+  // Two copies of one button template side by side, in the middle of the screen.
+  auto* controls = engine.GetScene().Find("/Canvas/Controls");
+  const char* ops[] = {"MoveLeft", "MoveRight"};
+  for (int i = 0; i < 2; ++i) {
+    auto* copy = engine.GetScene().CreateObject("Level(Clone)", &controls->transform());
+    auto* rt = copy->AddComponent<fen::ui::RectTransform>();
+    rt->anchoredPosition = {i * 200.0f, 0};
+    copy->AddComponent<Button>()->onClick = {{probe->Object(), "", ops[i]}};
+  }
+  PointerInput::Down(0, {840, 360});
+  PointerInput::Up(0, {840, 360});
+  engine.Frame();
+  EXPECT_EQ(Take(), Calls{"MoveRight"});
+  ASSERT_FALSE(fen::Input::FrameEvents().empty());
+  EXPECT_EQ(fen::Input::FrameEvents()[0].path, "/Canvas/Controls/Level(Clone)[1]");
+
+  // Replays name either; the bare name is the first.
+  for (const char* path : {"/Canvas/Controls/Level(Clone)[0]", "/Canvas/Controls/Level(Clone)"}) {
+    fen::Input::QueueEvent({InputEvent::Kind::ButtonDown, Key::None, path});
+    fen::Input::QueueEvent({InputEvent::Kind::ButtonUp, Key::None, path});
+  }
+  engine.Frame();
+  EXPECT_EQ(Take(), (Calls{"MoveLeft", "MoveLeft"}));
+  fen::Input::QueueEvent(
+      {InputEvent::Kind::ButtonDown, Key::None, "/Canvas/Controls/Level(Clone)[2]"});
+  engine.Frame();
+  EXPECT_TRUE(fen::Log::ContainsError("no interface button there"));
 }
 
 TEST_F(UiControlsTest, TheImageShowsTheButtonsState) {
