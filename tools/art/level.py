@@ -445,8 +445,9 @@ def toxic_puddle():
 def toxic_water(top):
     """Tileable murky water for pits: a surface tile with ripples and a plain fill tile."""
     d = Doc(T, T)
-    d.add(rect(0, 0, T, T, 0, "#5f7a24"))
-    d.add(rect(0, 0, T, T, 0, d.linear([(0, "#7f9e2c"), (1, "#435a1a")])))
+    # the surface tile fades down into the fill's flat colour, so a column of tiles is seamless
+    deep = "#4a621c"
+    d.add(rect(0, 0, T, T, 0, d.linear([(0, "#7f9e2c"), (1, deep)]) if top else deep))
     if top:
         surf = [(x, 14 + wave(x, 50, 3)) for x in range(0, 101, 5)]
         d.add(path(poly_d(surf + [(100, 30), (0, 30)]), "#a6cc3c"))

@@ -182,8 +182,15 @@ def capsule_d(x1, y1, x2, y2, r):
 
 # ---------------------------------------------------------------- documents
 
+_next_id = [0]
+
+
 class Doc:
-    """One SVG file: a size in art pixels, shared definitions and a body."""
+    """One SVG file: a size in art pixels, shared definitions and a body.
+
+    Ids are numbered across every document, so bodies of several documents can be combined
+    into one picture (the loading cover) without their gradients colliding.
+    """
 
     def __init__(self, width, height, title=""):
         self.width = width
@@ -191,11 +198,10 @@ class Doc:
         self.title = title
         self.defs = []
         self.body = []
-        self._ids = 0
 
     def new_id(self, stem):
-        self._ids += 1
-        return f"{stem}{self._ids}"
+        _next_id[0] += 1
+        return f"{stem}{_next_id[0]}"
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, units="objectBoundingBox"):
         gid = self.new_id("g")

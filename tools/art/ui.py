@@ -90,9 +90,8 @@ def g_characters(fill, edge):
     # a dog's head: round face, floppy-tipped ears, a muzzle with a nose and a tongue
     out = ""
     for side in (-1, 1):
-        ear = group(_shape_glyph("M0 0 Q-12 -22 -2 -34 Q10 -22 10 0Z", fill, edge),
-                    translate(side * 14, -8) + " " + rotate(side * 28) +
-                    (" scale(-1 1)" if side < 0 else ""))
+        ear = group(_shape_glyph("M-8 0 Q-10 -20 0 -30 Q10 -20 8 0Z", fill, edge),
+                    translate(side * 18, -14) + " " + rotate(side * 150))
         out += ear
     out += _shape_glyph("M-22 4 A22 21 0 1 1 22 4 A22 21 0 1 1 -22 4Z", fill, edge)
     out += ellipse(0, 14, 12, 9, None, edge, 3.5)
