@@ -42,7 +42,9 @@ Conventions:
 - **Ground tiles** are 1x1 (the gentle slopes 2x1). The walkable surface is 0.03 below the
   tile's top edge (grass tips stand above it); slopes keep the same offset, so they meet the
   flat tiles without a step. Place tiles by their centres on whole units.
-- **Characters face right**; flip them to face left.
+- **Characters face right**; flip them to face left. The hero's cells are 1.6 x 1.4 to leave
+  room for the strike and the spray; the dog himself is about 1 wide and 1.2 tall, centred
+  over the pivot at his feet.
 - **Palette**: park greens `#6cc644` / `#4da534`, sky `#4fb8ec` to `#e2f6ff`, dirt `#b98048`,
   warm accents for pickups (gold `#ffc93c`, heart `#ff5a78`), outlines a darker shade of
   each fill, 3 px wide.

@@ -561,9 +561,11 @@ def build():
 
     save = section("Park level: props")
     d = spring(False)
-    save("level/spring", d, "spring, at rest", pivot=(0.5, 0))
-    save("level/spring_compressed", spring(True), "spring, pressed down", pivot=(0.5, 0))
-    save("level/checkpoint", checkpoint(), "checkpoint flag, pole at x = 0.3 from the left",
+    save("level/spring", d, "spring at rest; its pad's top is 0.68 above the base",
+         pivot=(0.5, 0))
+    save("level/spring_compressed", spring(True),
+         "spring pressed down; its pad's top is 0.30 above the base", pivot=(0.5, 0))
+    save("level/checkpoint", checkpoint(), "checkpoint flag; the pivot is the pole's foot",
          pivot=(0.25, 0), frames=[("down", (0, 0, 120, 180)), ("raised", (120, 0, 120, 180))])
     save("level/finish_pole", finish_pole(), "finish pole on its stone base", pivot=(0.5, 0))
     save("level/finish_flag", finish_flag(),
