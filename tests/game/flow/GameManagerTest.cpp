@@ -133,6 +133,7 @@ TEST_F(GameManagerTest, TheLevelsManagersStayInChargeOfTheBunnySceneOnly) {
   Ref<LevelManager> levelLm = LevelManager::Instance;
   levelGm->Point = 777;
   levelLm->levelNo = 2;
+  levelGm->StartGame();  // a story ending may leave while the countdown runs
 
   LoadFromInsideAFrame("bunny.json");
   ASSERT_EQ(SceneManager::GetActiveScene().name, "BunnyScene");
@@ -144,7 +145,11 @@ TEST_F(GameManagerTest, TheLevelsManagersStayInChargeOfTheBunnySceneOnly) {
   EXPECT_EQ(engine.GetScene().FindObjectsOfType<GameManager>().size(), 2u)
       << "the bunny scene's own manager is there but not registered";
   EXPECT_EQ(Player::Instance->Object()->name, "Hero");
-  RunSeconds(1);
+  int timeLeft = levelLm->currentTimer;
+  RunSeconds(3);
+  EXPECT_EQ(levelLm->currentTimer, timeLeft) << "no hero of its own to count for";
+  EXPECT_EQ(levelGm->State, GameState::Playing);
+  EXPECT_FALSE(Prefs::HasKey("Lives"));
   GameManager::Instance->AddPoint(3);
   EXPECT_EQ(levelGm->Point, 780);
 

@@ -168,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerTest, HealthBelowOneKillsTheHero) {
   StartLevel();
-  Hero().TakeDamage(99, {0, 0}, nullptr);
+  Hero().SetForce({2, 1});
+  Hero().TakeDamage(50, {1, 0}, nullptr);
+  EXPECT_EQ(Hero().velocity, Vec3(2, 1, 0)) << "no attacker, no side to be pushed away from";
+  Hero().TakeDamage(49, {0, 0}, nullptr);
   EXPECT_TRUE(Hero().isPlaying);
   Hero().TakeDamage(1, {0, 0}, nullptr);
   EXPECT_FALSE(Hero().isPlaying);
