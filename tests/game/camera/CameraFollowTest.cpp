@@ -124,15 +124,15 @@ TEST_P(ClampTest, TheViewStaysInsideTheLimits) {
 const Vec2 kLo{-200, -5}, kHi{200, 35};
 INSTANTIATE_TEST_SUITE_P(
     Areas, ClampTest,
-    ::testing::Values(
-        ClampCase{"RightEdge", kLo, kHi, {195, 0.5f}, {200 - kHalfWidth, kAim}},
-        ClampCase{"LeftEdge", kLo, kHi, {-198, 0.5f}, {-200 + kHalfWidth, kAim}},
-        ClampCase{"Floor", kLo, kHi, {0, -4}, {0, -5 + 5}},
-        ClampCase{"Ceiling", kLo, kHi, {0, 40}, {0, 35 - 5}},
-        // Narrower than the view: the left edge stays in sight wherever the hero is.
-        ClampCase{"NarrowHeroLeft", {0, -5}, {10, 35}, {2, 0.5f}, {kHalfWidth, kAim}},
-        ClampCase{"NarrowHeroRight", {0, -5}, {10, 35}, {30, 0.5f}, {kHalfWidth, kAim}},
-        ClampCase{"LowerThanTheView", {-200, 0}, {200, 6}, {0, 20}, {0, 5}}),
+    ::testing::Values(ClampCase{"RightEdge", kLo, kHi, {195, 0.5f}, {200 - kHalfWidth, kAim}},
+                      ClampCase{"LeftEdge", kLo, kHi, {-198, 0.5f}, {-200 + kHalfWidth, kAim}},
+                      ClampCase{"Floor", kLo, kHi, {0, -4}, {0, -5 + 5}},
+                      ClampCase{"Ceiling", kLo, kHi, {0, 40}, {0, 35 - 5}},
+                      // Narrower than the view: the left edge stays in sight wherever the hero is.
+                      ClampCase{"NarrowHeroLeft", {0, -5}, {10, 35}, {2, 0.5f}, {kHalfWidth, kAim}},
+                      ClampCase{
+                          "NarrowHeroRight", {0, -5}, {10, 35}, {30, 0.5f}, {kHalfWidth, kAim}},
+                      ClampCase{"LowerThanTheView", {-200, 0}, {200, 6}, {0, 20}, {0, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SceneLimitsCase {
@@ -159,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneLimitsTest,
                                            SceneLimitsCase{"World 1-3", 3, {400, 35}},
                                            SceneLimitsCase{"World 1-4", 6, {106, 40}},
                                            SceneLimitsCase{"World 1-5", 7, {750, 35}}),
-                         [](const auto& info) { return "Index" + std::to_string(info.param.buildIndex); });
+                         [](const auto& info) {
+                           return "Index" + std::to_string(info.param.buildIndex);
+                         });
 
 TEST_F(CameraFollowTest, TheFacilityCameraGoesOnTo750WhateverTheBoundsBoxSays) {
   LoadLevel("World 1-5", 7);
@@ -300,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaveCase{"BeforeTheEntrance", 20, {"OutSideCave"}, {}, "First Condition Met", "MusicPark"},
         CaveCase{"InTheCave", 70, {"InCave"}, {}, "Second Condition Met", "MusicCave"},
         CaveCase{"PastTheExit", 120, {}, {"OutSideCave"}, "Third Condition Met", "MusicPark"},
-        CaveCase{"OnTheEntrance", 50, {}, {}, "", ""},
-        CaveCase{"OnTheExit", 100, {}, {}, "", ""}),
+        CaveCase{"OnTheEntrance", 50, {}, {}, "", ""}, CaveCase{"OnTheExit", 100, {}, {}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaveResetTest, WithoutDoorsItOnlyLogsAndPlaysTheLevelMusic) {

@@ -69,7 +69,8 @@ struct FollowCase {
   Vec3 expected;
 };
 
-class FollowObjectTest : public CameraViewsTest, public ::testing::WithParamInterface<FollowCase> {};
+class FollowObjectTest : public CameraViewsTest,
+                         public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(FollowObjectTest, KeepsItsOffsetOnTheChosenAxesAndItsOwnDepth) {
   const FollowCase& c = GetParam();
@@ -147,7 +148,9 @@ TEST_F(FadeTest, RemovesItselfOnceItsTimeHasPassed) {
 // A full-view blue panel of the interface, under the fade.
 class BluePanel final : public Component, public InterfaceDrawable {
  public:
-  void DrawInterface(Renderer& r) override { r.DrawImage(nullptr, {0, 0, 1280, 720}, {0, 0, 1, 1}); }
+  void DrawInterface(Renderer& r) override {
+    r.DrawImage(nullptr, {0, 0, 1280, 720}, {0, 0, 1, 1});
+  }
 };
 FEN_REGISTER(BluePanel) {}
 

@@ -39,7 +39,9 @@ TEST_F(GameManagerTest, PowersGrowTheHeroAndOnlyTheSecondOnesRefillHealth) {
   Gm().AddPowers();
   EXPECT_EQ(Gm().powers, 1);
   EXPECT_EQ(Hero().Health, 40);
-  if (fill) EXPECT_FLOAT_EQ(fill->fillAmount, 0.5f);
+  if (fill) {
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.5f);
+  }
   Gm().AddPowers();
   EXPECT_EQ(Hero().Health, 100);
   Hero().Health = 40;
@@ -49,7 +51,9 @@ TEST_F(GameManagerTest, PowersGrowTheHeroAndOnlyTheSecondOnesRefillHealth) {
   EXPECT_FLOAT_EQ(Hero().moveSpeed, 4.5f);
   EXPECT_NEAR(Hero().transform().LocalScale().x, 1.157625f, 1e-5);
   EXPECT_NEAR(Hero().transform().LocalScale().y, 1.157625f, 1e-5);
-  if (fill) EXPECT_FLOAT_EQ(fill->fillAmount, 1.5f) << "not clamped; shows as full";
+  if (fill) {
+    EXPECT_FLOAT_EQ(fill->fillAmount, 1.5f) << "not clamped; shows as full";
+  }
 }
 
 TEST_F(GameManagerTest, OnePickupBlinksTenCyclesThenShowsTheSuperPowerFromTwo) {

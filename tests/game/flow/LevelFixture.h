@@ -38,7 +38,9 @@ class LevelTest : public GameTest {
   }
 };
 
-#define REQUIRE_STAND_IN(T) \
-  if (!StandInReady<T>()) GTEST_SKIP() << "a real class has taken the name of " #T
+#define REQUIRE_STAND_IN(T)                                                     \
+  do {                                                                          \
+    if (!StandInReady<T>()) GTEST_SKIP() << "a real class has the name of " #T; \
+  } while (false)
 
 }  // namespace fen::game::testing

@@ -229,13 +229,17 @@ TEST_P(ContactTest, EveryContactFallsIntoOneCase) {
   Ref<GameObject> shotRef = shot->Object();
   bool ended = RunUntil([&] { return !shotRef; }, 0.5);
   EXPECT_EQ(ended, c.ends);
-  if (target) ASSERT_EQ(target->hits.size(), c.ends ? 1u : 0u);
+  if (target) {
+    ASSERT_EQ(target->hits.size(), c.ends ? 1u : 0u);
+  }
   if (target && c.ends) {
     EXPECT_FLOAT_EQ(target->hits[0].damage, 25);
     EXPECT_EQ(target->hits[0].force, Vec2(0, 0)) << "projectiles never push";
     EXPECT_EQ(target->hits[0].instigator, "P Bullet(Clone)");
   }
-  if (c.sound) EXPECT_EQ(CountSounds(c.sound), 1);
+  if (c.sound) {
+    EXPECT_EQ(CountSounds(c.sound), 1);
+  }
   if (other) {
     EXPECT_TRUE(Ref<GameObject>(thing)) << "the other projectile is not hurt";
     EXPECT_EQ(Gm().Point, 0);

@@ -91,7 +91,9 @@ TEST_P(SlopeTest, ClimbsUpToEightyDegreesAndSteeperIsAWall) {
   for (int i = 0; i < 20; ++i) {
     m->Move({0.05f, -0.01f, 0});
     climbed = climbed || m->collisions.climbingSlope;
-    if (m->collisions.climbingSlope) EXPECT_NEAR(m->collisions.slopeAngle, c.degrees, 1e-3);
+    if (m->collisions.climbingSlope) {
+      EXPECT_NEAR(m->collisions.slopeAngle, c.degrees, 1e-3);
+    }
   }
   EXPECT_EQ(climbed, c.climbable);
   if (c.climbable) {

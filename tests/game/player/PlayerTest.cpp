@@ -239,7 +239,9 @@ class NudgeTest : public PlayerTest, public ::testing::WithParamInterface<NudgeC
 
 TEST_P(NudgeTest, TheDamageEffectNudgesTheHeroSideways) {
   const NudgeCase& c = GetParam();
-  if (c.parentIsSprayer) REQUIRE_STAND_IN(AttackingEnemyStandIn);
+  if (c.parentIsSprayer) {
+    REQUIRE_STAND_IN(AttackingEnemyStandIn);
+  }
   StartLevel();
   GameObject* hazard = engine.GetScene().CreateObject("hazard");
   if (c.hasParent) {
