@@ -41,6 +41,7 @@ Parts PartsOf(const GameObject& o) {
   Parts parts;
   for (const auto& c : o.Components()) {
     const TypeInfo* type = c->Type();
+    if (!type) continue;  // an unregistered component is none of these
     Component* comp = c.get();
     if (type == rectType && !parts.rect) {
       parts.rect = static_cast<RectTransform*>(comp);

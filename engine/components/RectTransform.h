@@ -33,6 +33,7 @@ struct LayoutBox {
 template <class T>
 T* ExactComponent(const GameObject& object) {
   static const TypeInfo* const type = TypeRegistry::Get().Find(std::type_index(typeid(T)));
+  if (!type) return nullptr;  // never registered: never on an object under that name
   for (const auto& c : object.Components())
     if (c->Type() == type) return static_cast<T*>(c.get());
   return nullptr;
