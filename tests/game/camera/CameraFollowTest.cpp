@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Narrower than the view: the left edge stays in sight wherever the hero is.
                       ClampCase{"NarrowHeroLeft", {0, -5}, {10, 35}, {2, 0.5f}, {kHalfWidth, kAim}},
                       ClampCase{
-                          "NarrowHeroRight", {0, -5}, {10, 35}, {30, 0.5f}, {kHalfWidth, kAim}},
+                          "NarrowHeroRight", {0, -5}, {10, 35}, {60, 0.5f}, {kHalfWidth, kAim}},
                       ClampCase{"LowerThanTheView", {-200, 0}, {200, 6}, {0, 20}, {0, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
