@@ -1,7 +1,6 @@
 #include "engine/components/InterfaceSystem.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/components/Button.h"
@@ -297,7 +296,9 @@ void InterfaceSystem::ApplyButtonEvent(const InputEvent& event) {
 
 Button* InterfaceSystem::Selected() const {
   Button* button = selected_.Get();
-  return button && button->navigable && button->IsPressable() ? button : nullptr;
+  // A button hidden since it was selected has dropped its selection (Button::OnDisable).
+  return button && button->IsSelected() && button->navigable && button->IsPressable() ? button
+                                                                                      : nullptr;
 }
 
 void InterfaceSystem::Select(Button* button) {

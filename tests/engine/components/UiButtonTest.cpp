@@ -398,6 +398,11 @@ TEST_F(UiMenuTest, ArrowsWalkTheNavigableButtonsAndReturnPressesTheSelectedOne) 
   EXPECT_EQ(SelectedName(), "");
   Tap(Key::Return);
   EXPECT_EQ(Take(), Calls{});
+  // Shown again it is not selected again: the next arrow starts over.
+  engine.GetScene().Find("/Canvas/Levels")->SetActive(true);
+  EXPECT_EQ(SelectedName(), "");
+  Tap(Key::RightArrow);
+  EXPECT_EQ(SelectedName(), "Play");
 }
 
 TEST_F(UiMenuTest, EscapeCallsTheCanvasCancelTarget) {
