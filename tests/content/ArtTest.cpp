@@ -557,26 +557,46 @@ TEST_F(BunnyController, TalksWhileToldToAndHopsWhenThanked) {
   EXPECT_EQ(State(), "Idle");
 }
 
+TEST_F(BunnyController, HopsForAsLongAsTheThanksLast) {
+  runtime->SetBool("Thank", true);
+  Step();
+  EXPECT_EQ(State(), "Happy");
+  Step(600);  // ten seconds of thanks: still hopping
+  EXPECT_EQ(State(), "Happy");
+  runtime->SetBool("Thank", false);
+  EXPECT_TRUE(StepUntil("Idle", 90));
+}
+
 class WolfController : public Played {
  protected:
   void SetUp() override { Open("wolf.anim.json"); }
 };
 
-TEST_F(WolfController, WalksEitherWayAndThreatensOverEverything) {
+TEST_F(WolfController, WalksAndThreatensWhenAskedByBoolsOrBySpeed) {
   struct Case {
+    bool walk;
+    bool sorry;
     float speed;
     bool threat;
     const char* state;
   };
-  const Case cases[] = {{1, false, "Walk"},     {0, false, "Idle"},    {-1, false, "Walk"},
-                        {-1, true, "Threaten"}, {0, true, "Threaten"}, {0.05f, false, "Idle"},
-                        {2, true, "Threaten"},  {2, false, "Walk"}};
+  // In order: each row starts from the state the row before it left.
+  const Case cases[] = {{true, false, 0, false, "Walk"},      {false, true, 0, false, "Threaten"},
+                        {false, false, 0, false, "Idle"},     {false, false, 1, false, "Walk"},
+                        {false, false, 0, false, "Idle"},     {false, false, -1, false, "Walk"},
+                        {false, false, -1, true, "Threaten"}, {true, false, 0, true, "Threaten"},
+                        {false, false, 0.05f, false, "Idle"}, {false, true, 2, false, "Threaten"},
+                        {true, false, 2, false, "Walk"},      {false, false, 0, false, "Idle"}};
   for (const Case& c : cases) {
+    runtime->SetBool("walk", c.walk);
+    runtime->SetBool("sorry", c.sorry);
     runtime->SetFloat("speed", c.speed);
     runtime->SetBool("threat", c.threat);
     Step();
-    EXPECT_EQ(State(), c.state) << "speed " << c.speed << ", threat " << c.threat;
+    EXPECT_EQ(State(), c.state) << "walk " << c.walk << ", sorry " << c.sorry << ", speed "
+                                << c.speed << ", threat " << c.threat;
   }
+  EXPECT_TRUE(ErrorLines().empty()) << Joined(ErrorLines());
 }
 
 }  // namespace

@@ -111,14 +111,17 @@ How it moves between states:
 | parameter | kind | meaning |
 |---|---|---|
 | `talk` | bool | true while she speaks (Talk), false to sit quietly (Idle) |
-| `thank` | trigger | happy hops (Happy): three hops (1.2 s), then Talk or Idle by `talk` |
+| `Thank` | bool | hops happily (Happy) for as long as it is true: the story code holds it while her thanks are spoken |
+| `thank` | trigger | a burst of happy hops: at least three (1.2 s), then Talk or Idle by `talk` |
 
 ### `wolf.anim.json`: the grey wolf
 
 | parameter | kind | meaning |
 |---|---|---|
-| `speed` | float | horizontal speed, signed or not: beyond +-0.1 walks (Walk), within it stands (Idle) |
-| `threat` | bool | growls and bares his teeth (Threaten), whatever the speed |
+| `walk` | bool | walks (Walk), as the story code asks |
+| `sorry` | bool | the story code's name for the threat: growls and bares his teeth (Threaten) |
+| `speed` | float | horizontal speed, signed or not: beyond +-0.1 walks too; within it, with `walk` false, stands (Idle) |
+| `threat` | bool | the same as `sorry`; Threaten wins over walking |
 """
 
 

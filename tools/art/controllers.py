@@ -180,8 +180,12 @@ def override_set(look, rename):
 def bunny_controller():
     frames = lambda clip: [f"art/characters/bunny_{clip}.svg#{k}" for k in range(2)]
     happy_done = 3  # hops before settling again
+    # The story code holds the bool "Thank" for as long as the thanks are spoken; "thank"
+    # (a trigger) gives a short burst of joy. Both hop.
+    settle = [is_false("Thank")]
     return {
-        "parameters": [{"name": "talk", "type": "bool"}, {"name": "thank", "type": "trigger"}],
+        "parameters": [{"name": "talk", "type": "bool"}, {"name": "thank", "type": "trigger"},
+                       {"name": "Thank", "type": "bool"}],
         "clips": [
             {"name": "idle", "fps": 2, "frames": frames("idle")},
             {"name": "talk", "fps": 6, "frames": frames("talk")},
@@ -190,25 +194,32 @@ def bunny_controller():
         "entry": "Idle",
         "states": [
             {"name": "Idle", "clip": "idle", "transitions": [
-                to("Happy", [is_set("thank")]), to("Talk", [is_true("talk")])]},
+                to("Happy", [is_true("Thank")]), to("Happy", [is_set("thank")]),
+                to("Talk", [is_true("talk")])]},
             {"name": "Talk", "clip": "talk", "transitions": [
-                to("Happy", [is_set("thank")]), to("Idle", [is_false("talk")])]},
+                to("Happy", [is_true("Thank")]), to("Happy", [is_set("thank")]),
+                to("Idle", [is_false("talk")])]},
             {"name": "Happy", "clip": "happy", "transitions": [
                 to("Happy", [is_set("thank")]),
-                to("Talk", [is_true("talk")], happy_done),
-                to("Idle", [is_false("talk")], happy_done)]},
+                to("Talk", settle + [is_true("talk")], happy_done),
+                to("Idle", settle + [is_false("talk")], happy_done)]},
         ],
     }
 
 
 def wolf_controller():
     frames = lambda clip, n: [f"art/characters/wolf_{clip}.svg#{k}" for k in range(n)]
-    still = [above("speed", -RUN_THRESHOLD), below("speed", RUN_THRESHOLD)]
+    # The story code asks with bools ("walk"; "sorry" is its name for the threat); speed and
+    # threat serve code that drives the wolf by its velocity. Either way works.
+    calm = [is_false("threat"), is_false("sorry")]
+    still = [is_false("walk"), above("speed", -RUN_THRESHOLD), below("speed", RUN_THRESHOLD)]
     # speed may come signed (the wolf's velocity) or as a magnitude: both directions walk.
-    walking = [[above("speed", RUN_THRESHOLD)], [below("speed", -RUN_THRESHOLD)]]
-    calm = [is_false("threat")]
+    walking = [[is_true("walk")], [above("speed", RUN_THRESHOLD)],
+               [below("speed", -RUN_THRESHOLD)]]
+    threatening = [[is_true("threat")], [is_true("sorry")]]
     return {
-        "parameters": [{"name": "speed", "type": "float"}, {"name": "threat", "type": "bool"}],
+        "parameters": [{"name": "speed", "type": "float"}, {"name": "threat", "type": "bool"},
+                       {"name": "walk", "type": "bool"}, {"name": "sorry", "type": "bool"}],
         "clips": [
             {"name": "idle", "fps": 3, "frames": frames("idle", 2)},
             {"name": "walk", "fps": 8, "frames": frames("walk", 4)},
@@ -217,9 +228,9 @@ def wolf_controller():
         "entry": "Idle",
         "states": [
             {"name": "Idle", "clip": "idle", "transitions":
-                [to("Threaten", [is_true("threat")])] + [to("Walk", w) for w in walking]},
+                [to("Threaten", t) for t in threatening] + [to("Walk", w) for w in walking]},
             {"name": "Walk", "clip": "walk", "transitions":
-                [to("Threaten", [is_true("threat")]), to("Idle", still)]},
+                [to("Threaten", t) for t in threatening] + [to("Idle", still)]},
             {"name": "Threaten", "clip": "threaten", "transitions":
                 [to("Idle", calm + still)] + [to("Walk", calm + w) for w in walking]},
         ],
