@@ -12,4 +12,6 @@ FEN_REGISTER(Canvas) {
   t.Field("cancelTarget", &Canvas::cancelTarget);
 }
 
+Canvas::~Canvas() = default;
+
 }  // namespace fen::ui

@@ -10,6 +10,9 @@ namespace fen::ui {
 
 class Canvas final : public Component {
  public:
+  // Out of line, so that making one in code links the registration with it.
+  ~Canvas() override;
+
   static constexpr float kWidth = 1280;
   static constexpr float kHeight = 720;
 

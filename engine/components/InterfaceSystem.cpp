@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/components/Button.h"
 #include "engine/components/Canvas.h"
+#include "engine/components/EngineSystems.h"
 #include "engine/components/Image.h"
 #include "engine/components/RectTransform.h"
 #include "engine/components/Text.h"
@@ -105,6 +106,13 @@ InterfaceSystem* InterfaceSystem::Current() {
 }
 
 void InterfaceSystem::OnAttach(Engine& engine) {
+  // Scene files name the widgets without any code referring to them: keep them registered
+  // in any program that has this system.
+  static const void* volatile widgets[] = {
+      reinterpret_cast<const void*>(&LinkCanvas), reinterpret_cast<const void*>(&LinkRectTransform),
+      reinterpret_cast<const void*>(&LinkText), reinterpret_cast<const void*>(&LinkImage),
+      reinterpret_cast<const void*>(&LinkButton)};
+  (void)widgets;
   scene_ = &engine.GetScene();
   CurrentInterface() = this;
 }

@@ -20,6 +20,8 @@ FEN_REGISTER(RectTransform) {
   t.Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
+RectTransform::~RectTransform() = default;
+
 Rect LayoutBox::ViewRect() const {
   float x0 = offset.x + rect.x * scale.x, x1 = x0 + rect.w * scale.x;
   float y0 = offset.y + rect.y * scale.y, y1 = y0 + rect.h * scale.y;

@@ -41,6 +41,9 @@ T* ExactComponent(const GameObject& object) {
 
 class RectTransform final : public Component {
  public:
+  // Out of line, so that making one in code links the registration with it.
+  ~RectTransform() override;
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
