@@ -91,9 +91,9 @@ TEST_F(ControllerInputTest, FarmStairsClimbWithTheJumpButtonWhileFacingRight) {
   Hero().transform().SetPosition({0, 3, 0});
   router->MoveLeft();
   ASSERT_LT(Hero().transform().LocalScale().x, 0);
-  for (auto op : {&ControllerInput::Jump, &ControllerInput::MoveUp, &ControllerInput::MoveDown}) {
-    (router->*op)();
-    EXPECT_FLOAT_EQ(Hero().velocity.y, 0) << "facing left on a stair does nothing";
+  for (const char* button : {"Jump", "MoveUp", "MoveDown"}) {
+    router->Type()->FindOperation(button)->call(*router);
+    EXPECT_FLOAT_EQ(Hero().velocity.y, 0) << button << ": facing left on a stair does nothing";
   }
 }
 
