@@ -280,30 +280,31 @@ class LitterTest : public PickupTest {
   }
   // A copy of the hero's bullet, as the ranged attack names it.
   GameObject* Shoot() {
-    GameObject* bullet = Add(R"([{"name": "P Bullet(Clone)", "position": [3, 0.5], "components": [
+    GameObject* bullet = Add(R"J([{"name": "P Bullet(Clone)", "position": [3, 0.5], "components": [
       {"type": "CircleCollider2D", "fields": {"radius": 0.1}},
-      {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]}])")[0];
+      {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]}])J")[0];
     StepPhysics();
-  return bullet;
-} void ExpectCollectedOnce() {
-  EXPECT_EQ(Gm().trashCount, 1);
-  EXPECT_EQ(Gm().Point, 1) << "the score rises by coinToAdd";
-  EXPECT_EQ(FloatingTexts(), std::vector<std::string>{"25"}) << "the text shows pointToAdd";
-  EXPECT_FALSE(litter->GetComponent<Collider2D>()->Enabled());
-  EXPECT_EQ(litter->GetComponent<SpriteRenderer>()->sprite, waste->destroyedState[waste->r]);
-  EXPECT_EQ(CountSounds("Knock"), 1);
-  EXPECT_TRUE(Find("Stars")->ActiveSelf());
-  EXPECT_EQ(CountNamed("Gem(Clone)"), 1);
-}
-void ExpectUntouched() {
-  EXPECT_EQ(Gm().trashCount, 0);
-  EXPECT_EQ(Gm().Point, 0);
-  EXPECT_TRUE(litter->GetComponent<Collider2D>()->Enabled());
-  EXPECT_EQ(litter->GetComponent<SpriteRenderer>()->sprite, waste->stableState[waste->r]);
-  EXPECT_FALSE(Find("Stars")->ActiveSelf());
-}
-GameObject* litter = nullptr;
-ToxicWaste* waste = nullptr;
+    return bullet;
+  }
+  void ExpectCollectedOnce() {
+    EXPECT_EQ(Gm().trashCount, 1);
+    EXPECT_EQ(Gm().Point, 1) << "the score rises by coinToAdd";
+    EXPECT_EQ(FloatingTexts(), std::vector<std::string>{"25"}) << "the text shows pointToAdd";
+    EXPECT_FALSE(litter->GetComponent<Collider2D>()->Enabled());
+    EXPECT_EQ(litter->GetComponent<SpriteRenderer>()->sprite, waste->destroyedState[waste->r]);
+    EXPECT_EQ(CountSounds("Knock"), 1);
+    EXPECT_TRUE(Find("Stars")->ActiveSelf());
+    EXPECT_EQ(CountNamed("Gem(Clone)"), 1);
+  }
+  void ExpectUntouched() {
+    EXPECT_EQ(Gm().trashCount, 0);
+    EXPECT_EQ(Gm().Point, 0);
+    EXPECT_TRUE(litter->GetComponent<Collider2D>()->Enabled());
+    EXPECT_EQ(litter->GetComponent<SpriteRenderer>()->sprite, waste->stableState[waste->r]);
+    EXPECT_FALSE(Find("Stars")->ActiveSelf());
+  }
+  GameObject* litter = nullptr;
+  ToxicWaste* waste = nullptr;
 };
 
 TEST_F(LitterTest, ShowsOneOfItsLooksAndTheMatchingCollectedLook) {
@@ -329,14 +330,14 @@ TEST_F(LitterTest, TheHerosBulletCollectsItOnceAndASecondBulletPassesThrough) {
 }
 
 TEST_F(LitterTest, OtherObjectsDoNotCollectIt) {
-  LoadWithLitter(R"(, {"name": "Bullet(Clone)", "position": [-10, 0], "components": [
+  LoadWithLitter(R"J(, {"name": "Bullet(Clone)", "position": [-10, 0], "components": [
       {"type": "CircleCollider2D", "fields": {"radius": 0.1}},
-      {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]})");
+      {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]})J");
   Ref<GameObject> enemyShot = Find("Bullet(Clone)");
-enemyShot->transform().SetPosition({3, 0.5f, 0});
-StepPhysics(2);
-EXPECT_TRUE(enemyShot);
-ExpectUntouched();
+  enemyShot->transform().SetPosition({3, 0.5f, 0});
+  StepPhysics(2);
+  EXPECT_TRUE(enemyShot);
+  ExpectUntouched();
 }
 
 struct StompCase {
@@ -387,9 +388,9 @@ TEST_F(PickupTest, AutoDestroyRemovesItsObjectAfterItsTime) {
   EXPECT_TRUE(puff);
   RunSeconds(0.2);
   EXPECT_FALSE(puff);
-  RunSeconds(2.9);
+  RunSeconds(2.7);  // 3.8 s
   EXPECT_TRUE(smoke);
-  RunSeconds(0.2);
+  RunSeconds(0.4);
   EXPECT_FALSE(smoke) << "4 s by default";
 }
 

@@ -25,10 +25,15 @@ class StoryTest : public GameTest {
     RegisterStandIns();
   }
   void LoadEnding(const std::string& scene = "World 1-1", int buildIndex = 1) {
-    std::string path = std::string(FEN_SOURCE_DIR) + "/tests/fixtures/story/ending.json";
+    LoadFixture("ending.json", scene, buildIndex);
+  }
+  void LoadFixture(const std::string& file, const std::string& scene, int buildIndex) {
+    std::string path = std::string(FEN_SOURCE_DIR) + "/tests/fixtures/story/" + file;
     ASSERT_TRUE(engine.LoadSceneFileNow(path, scene, buildIndex))
         << (Log::Lines().empty() ? "" : Log::Lines().back().text);
     engine.Frame();  // every component has started
+    for (const LogLine& line : Log::Lines())
+      EXPECT_NE(line.level, LogLevel::Error) << file << ": " << line.text;
   }
 
   Rabbit& Bunny() { return *Rabbit::Instance; }
