@@ -1,0 +1,82 @@
+#include "game/pickups/GameFinishFlag.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HelperFunctions.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/NamedCalls.h"
+#include "game/pickups/PickupSupport.h"
+#include "game/player/Player.h"
+
+namespace fen::game {
+
+FEN_REGISTER(GameFinishFlag) {}
+
+namespace {
+// The cloaked man of level 4 walks in this long after the hero reached the flag.
+constexpr float kCloakManDelay = 5;
+}  // namespace
+
+void GameFinishFlag::OnTriggerEnter2D(Collider2D* other) {
+  Player* hero = pickups::HeroOf(other);
+  if (!hero || reached_) return;
+  reached_ = true;
+  const std::string scene = SceneManager::GetActiveScene().name;
+  if (scene == "BunnyScene")
+    FinishBunnyScene();
+  else if (scene == "World 1-1")
+    FinishLevel1(*hero);
+  else if (scene == "World 1-3")
+    FinishLevel3(*hero);
+  else if (scene == "World 1-4")
+    FinishLevel4(*hero);
+  else if (scene == "World 1-5")
+    FinishLevel5(*hero);
+  else
+    FinishGame();
+}
+
+// The story scene has no level flow of its own: its screens finish it.
+void GameFinishFlag::FinishBunnyScene() {
+  Log::Info(" At The End of Finish");
+  NamedCalls::CallFirst("MenuManager", "Gamefinish");
+}
+
+// The bunny's thanks start the ending, which finishes the level itself.
+void GameFinishFlag::FinishLevel1(Player& hero) {
+  Log::Info(" Detected Level 1");
+  hero.GameFinish();
+  NamedCalls::CallFirst("Rabbit", "ThankYou");
+  if (GameManager::Instance) GameManager::Instance->timerStop = true;
+}
+
+void GameFinishFlag::FinishLevel3(Player& hero) {
+  Log::Info(" Detected Level 3");
+  NamedCalls::CallFirst("Spider", "TreeSpeaks");
+  StopHero(hero);
+}
+
+void GameFinishFlag::FinishLevel4(Player& hero) {
+  Log::Info("Here is your Level4 Ending");
+  Log::Info(" Detected Level 4");
+  StopHero(hero);
+  HelperFunctions::Invoke(
+      this, [] { NamedCalls::WriteFirst("CloakManLevel4", "move", true); }, kCloakManDelay, true);
+}
+
+void GameFinishFlag::FinishLevel5(Player& hero) {
+  StopHero(hero);
+  FinishGame();
+}
+
+void GameFinishFlag::StopHero(Player& hero) {
+  hero.GameFinish();
+  if (hero.anim) hero.anim->SetEnabled(false);
+}
+
+void GameFinishFlag::FinishGame() {
+  if (GameManager::Instance) GameManager::Instance->GameFinish();
+}
+
+}  // namespace fen::game

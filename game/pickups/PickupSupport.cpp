@@ -1,0 +1,43 @@
+#include "game/pickups/PickupSupport.h"
+
+#include <sstream>
+
+#include "engine/components/Collider2D.h"
+#include "engine/core/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SoundManager.h"
+#include "game/player/Player.h"
+
+namespace fen::game::pickups {
+
+Player* HeroOf(const Collider2D* other) {
+  return other && other->Object() ? other->Object()->GetComponent<Player>() : nullptr;
+}
+
+void PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume) {
+  if (SoundManager::Instance && clip) SoundManager::Instance->PlaySfx(clip, volume);
+}
+
+void ShowFloatingText(const std::string& text, Vec3 position, Color color) {
+  if (GameManager::Instance)
+    GameManager::Instance->ShowFloatingText(text, {position.x, position.y}, color);
+}
+
+void SpawnIfSet(const Prefab& prefab, Vec3 position, float rotationDegrees) {
+  if (prefab) Instantiate(prefab, position, rotationDegrees);
+}
+
+std::string FormatNumber(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+Component* ComponentNamed(GameObject* obj, std::string_view type) {
+  if (!obj) return nullptr;
+  for (auto& c : obj->Components())
+    if (c->TypeName() == type) return c.get();
+  return nullptr;
+}
+
+}  // namespace fen::game::pickups
