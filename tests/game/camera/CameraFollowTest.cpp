@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ struct ClampCase {
   Vec2 hero;  // where the hero is put
   Vec2 camera;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClampTest : public CameraFollowTest, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -140,6 +144,9 @@ struct SceneLimitsCase {
   int buildIndex;
   Vec2 max;
 };
+void PrintTo(const SceneLimitsCase& c, std::ostream* os) {
+  *os << c.scene;
+}
 
 class SceneLimitsTest : public CameraFollowTest,
                         public ::testing::WithParamInterface<SceneLimitsCase> {};
@@ -253,6 +260,9 @@ struct CaveCase {
   const char* logLine;  // empty: no condition met
   const char* music;    // empty: nothing played
 };
+void PrintTo(const CaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CaveResetTest : public CameraFollowTest, public ::testing::WithParamInterface<CaveCase> {
  protected:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/components/Drawable.h"
@@ -35,6 +36,9 @@ struct ParallaxCase {
   float cameraX;
   float sky, hills, trees, bushes, grass;  // speeds 0.1, 0.3, 0.5, 1, 2
 };
+void PrintTo(const ParallaxCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ParallaxTest : public CameraViewsTest, public ::testing::WithParamInterface<ParallaxCase> {};
 
@@ -68,6 +72,9 @@ struct FollowCase {
   bool followX, followY;
   Vec3 expected;
 };
+void PrintTo(const FollowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FollowObjectTest : public CameraViewsTest,
                          public ::testing::WithParamInterface<FollowCase> {};
