@@ -204,7 +204,8 @@ TEST_F(CameraFollowTest, SwitchedOffByNameItStaysAndSwitchedOnItCatchesUp) {
   engine.RunFrames(30);
   EXPECT_EQ(CameraAt(), before);
   ASSERT_TRUE(NamedCalls::WriteField(follow, "isFollowing", true));
-  engine.RunFrames(30);
+  engine.Frame();
+  // At once: only the height is eased.
   EXPECT_NEAR(CameraAt().x, 39, 1e-3) << "the box was dragged to the hero's right side";
 }
 
