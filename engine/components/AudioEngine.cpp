@@ -28,7 +28,7 @@ const bool kClipLoader = [] {
 }  // namespace
 
 AudioEngine::AudioEngine(bool headless) : system_(AudioSystem::Create(headless)) {
-  system_->SetContentDir(Assets::ContentDir() + "/audio");
+  system_->SetContentDir(Assets::ContentDir());  // clips by name are looked up in audio/ below it
 }
 
 AudioEngine::~AudioEngine() {
