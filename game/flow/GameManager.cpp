@@ -12,6 +12,7 @@
 #include "game/flow/NamedCalls.h"
 #include "game/flow/SceneCarryOver.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 #include "game/player/Player.h"
 
@@ -64,14 +65,8 @@ FEN_REGISTER(GameManager) {
 }
 
 namespace {
-constexpr int kBunnySceneIndex = 5;
-constexpr int kFacilityIndex = 7;  // "World 1-5", the boss level
 // Points per extra life.
 constexpr int kPointsPerLife = 15000;
-
-bool InBunnyScene() {
-  return SceneManager::GetActiveScene().buildIndex == kBunnySceneIndex;
-}
 
 void SetActive(const Ref<GameObject>& obj, bool active) {
   if (obj) obj->SetActive(active);
@@ -118,7 +113,7 @@ void GameManager::SetSavedPoints(int points) {
 }
 
 void GameManager::Awake() {
-  if (InBunnyScene()) return;
+  if (SceneRules::InBunnyScene()) return;
   Instance = this;
   SceneCarryOver::Track(Object());
   State = GameState::Menu;
@@ -144,7 +139,7 @@ void GameManager::TakeCharacterPicked() {
 }
 
 void GameManager::Start() {
-  if (InBunnyScene()) return;
+  if (SceneRules::InBunnyScene()) return;
   soundManager = SceneLookup::FindActive<SoundManager>();
   enemies.clear();
   for (Component* c : SceneLookup::FindAllByTypeName("AttackingEnemy")) enemies.push_back(c);
@@ -161,7 +156,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-  if (InBunnyScene()) return;
+  if (SceneRules::InBunnyScene()) return;
   if (powerEffectParticles && powerEffectParticles->ActiveSelf() && Player)
     powerEffectParticles->transform().SetPosition(Player->transform().Position() + Vec3(0, 0, 1));
 }
@@ -288,7 +283,7 @@ void GameManager::GameOver() {
   NamedCalls::CallFirst("MenuManager", "GameOver");
   if (soundManager) PlaySfx(soundManager->soundGameover);
   if (SavedLives() <= 0) ResetProgressAfterLastLife();
-  if (SceneManager::GetActiveScene().buildIndex == kFacilityIndex)
+  if (SceneRules::BuildIndex() == SceneRules::kFacility)
     NamedCalls::CallFirst("BossFight", "OnReset");
   AskServiceHub("ShowAds");
 }

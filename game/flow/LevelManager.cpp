@@ -12,6 +12,7 @@
 #include "game/flow/NamedCalls.h"
 #include "game/flow/SceneCarryOver.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 #include "game/player/Player.h"
 
@@ -44,21 +45,12 @@ FEN_REGISTER(LevelManager) {
   t.StaticReset(&LevelManager::ResetStatics);
 }
 
-namespace {
-// "BunnyScene" has no level flow of its own: the level played before stays in charge.
-constexpr int kBunnySceneIndex = 5;
-
-bool InBunnyScene() {
-  return SceneManager::GetActiveScene().buildIndex == kBunnySceneIndex;
-}
-}  // namespace
-
 void LevelManager::ResetStatics() {
   Instance = nullptr;
 }
 
 void LevelManager::Awake() {
-  if (InBunnyScene()) return;
+  if (SceneRules::InBunnyScene()) return;
   Instance = this;
   SceneCarryOver::Track(Object());
   currentTimer = saveTimerCheckPoint = timer;
@@ -76,7 +68,7 @@ void LevelManager::GatherCheckpoints() {
 }
 
 void LevelManager::Start() {
-  if (InBunnyScene()) return;
+  if (SceneRules::InBunnyScene()) return;
   Player = SceneLookup::FindActive<game::Player>();
   Camera = SceneLookup::FindByTypeName("CameraFollow");
   AssignListeners();
@@ -104,7 +96,7 @@ Routine LevelManager::BeginGameAfterCo(float time) {
 }
 
 void LevelManager::Update() {
-  if (InBunnyScene() || !Player) return;
+  if (SceneRules::InBunnyScene() || !Player) return;
   int next = _currentCheckpointIndex + 1;
   if (next >= int(_checkpoints.size()) || !_checkpoints[next]) return;
   if (!(_checkpoints[next]->transform().Position().x < Player->transform().Position().x)) return;

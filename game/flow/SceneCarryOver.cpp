@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "engine/core/SceneLoader.h"
+#include "game/flow/SceneRules.h"
 
 namespace fen::game {
 namespace {
-constexpr int kBunnySceneIndex = 5;
-
 // Objects are kept across loads whole, from their root down.
 GameObject* RootOf(GameObject* obj) {
   while (obj->transform().Parent()) obj = &obj->transform().Parent()->gameObject();
@@ -39,7 +38,7 @@ void SceneCarryOver::EndFrame() {
 }
 
 void SceneCarryOver::OnSceneLoaded() {
-  bool bunny = engine_ && engine_->ActiveBuildIndex() == kBunnySceneIndex;
+  bool bunny = engine_ && engine_->ActiveBuildIndex() == SceneRules::kBunnyScene;
   for (Entry& e : entries_) {
     if (!e.object || !e.inTransit) continue;
     e.inTransit = false;

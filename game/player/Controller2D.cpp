@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HelperFunctions.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/SceneRules.h"
 
 namespace fen::game {
 
@@ -50,9 +51,7 @@ bool IsOneWay(const RaycastHit2D& hit) {
 
 // In these two levels the vertical pass only ever looks down.
 bool DownwardOnly() {
-  Engine* e = Engine::Current();
-  if (!e) return false;
-  const std::string& scene = e->ActiveSceneName();
+  const std::string& scene = SceneRules::Name();
   return scene == "World 1-4" || scene == "World 1-5";
 }
 }  // namespace

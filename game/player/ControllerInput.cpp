@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -33,17 +34,10 @@ FEN_REGISTER(ControllerInput) {
 }
 
 namespace {
-constexpr int kBunnySceneIndex = 5;
 // The top of the farm's stair.
 constexpr float kStairTop = 6.5f;
 constexpr float kSprayStillSpeed = 0.9f;
 
-bool InBunnyScene() {
-  return SceneManager::GetActiveScene().buildIndex == kBunnySceneIndex;
-}
-bool OnFarm() {
-  return SceneManager::GetActiveScene().name == "World 1-4";
-}
 bool GameIsPlaying() {
   return GameManager::Instance && GameManager::Instance->State == GameState::Playing;
 }
@@ -80,25 +74,25 @@ bool ControllerInput::HeroFacesRight() const {
 }
 
 bool ControllerInput::OnFarmStair() const {
-  return OnFarm() && Player && Player->climbStair;
+  return SceneRules::OnFarm() && Player && Player->climbStair;
 }
 
 void ControllerInput::MoveLeft() {
   if (!Active()) return;
   Player->MoveLeft();
-  if (InBunnyScene()) StopSpray();
+  if (SceneRules::InBunnyScene()) StopSpray();
 }
 
 void ControllerInput::MoveRight() {
   if (!Active()) return;
   Player->MoveRight();
-  if (InBunnyScene()) StopSpray();
+  if (SceneRules::InBunnyScene()) StopSpray();
 }
 
 void ControllerInput::StopMove() {
   if (!Active()) return;
   Player->StopMove();
-  if (OnFarm()) Player->StopMovingUPDOWN();
+  if (SceneRules::OnFarm()) Player->StopMovingUPDOWN();
 }
 
 void ControllerInput::FallDown() {

@@ -18,6 +18,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/NamedCalls.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 #include "game/player/Controller2D.h"
 #include "game/player/ControllerInput.h"
@@ -134,9 +135,6 @@ FEN_REGISTER(Player) {
 }
 
 namespace {
-constexpr int kBunnySceneIndex = 5;
-constexpr int kFarmIndex = 6;      // "World 1-4"
-constexpr int kFacilityIndex = 7;  // "World 1-5"
 // In the bunny scene and on the farm the level ends on the left here.
 constexpr float kLeftEdge = -18;
 constexpr float kSprayStillSpeed = 0.9f;
@@ -148,10 +146,6 @@ constexpr float kEffectKillDelay = 0.25f;
 constexpr float kEffectNudge = 0.2f;
 constexpr float kRespawnHold = 0.3f;
 constexpr Vec3 kDeathHop{0, 7, 0};
-
-int BuildIndex() {
-  return SceneManager::GetActiveScene().buildIndex;
-}
 
 bool HasSpraySound(std::string_view scene) {
   return scene == "World 1-3" || scene == "World 1-4" || scene == "World 1-5";
@@ -173,7 +167,7 @@ void Player::Awake() {
   controller = Object()->GetComponent<Controller2D>();
   anim = Object()->GetComponent<Animator>();
   if (!controller) Log::Error("Player: no Controller2D on " + Object()->Path());
-  if (HasSpraySound(SceneManager::GetActiveScene().name)) {
+  if (HasSpraySound(SceneRules::Name())) {
     audioSource = Object()->GetComponent<AudioSource>();
     if (audioSource) audioSource->SetEnabled(false);
   }
@@ -196,24 +190,27 @@ void Player::Start() {
   soundFx->clip = wallSlideSound;
   soundFx->volume = wallSlideSoundVolume;
   isPlaying = true;
+  FindHelperScreen();
 }
 
 bool Player::GameIsPlaying() const {
   return GameManager::Instance && GameManager::Instance->State == GameState::Playing;
 }
 
-bool Player::HelperScreenShown() const {
+void Player::FindHelperScreen() {
   Component* menu = SceneLookup::FindByTypeName("MenuManager");
   nlohmann::json screen = NamedCalls::ReadField(menu, "helperScreen");
-  if (!screen.is_string()) return false;
-  GameObject* obj = Scene::Current()->Find(screen.get<std::string>());
-  return obj && obj->ActiveInHierarchy();
+  helperScreen_ = screen.is_string() ? Scene::Current()->Find(screen.get<std::string>()) : nullptr;
+}
+
+bool Player::HelperScreenShown() const {
+  return helperScreen_ && helperScreen_->ActiveInHierarchy();
 }
 
 void Player::Update() {
   if (!GameIsPlaying() || !controller) return;
   float dt = Time::DeltaTime();
-  if (BuildIndex() == kFacilityIndex) {
+  if (SceneRules::BuildIndex() == SceneRules::kFacility) {
     if (endMove) {
       autoWalk = false;
       pysantoDefeated = false;
@@ -287,8 +284,8 @@ void Player::HandleAnimation() {
 
 void Player::LateUpdate() {
   if (!GameIsPlaying() || !controller || HelperScreenShown()) return;
-  int index = BuildIndex();
-  if (index == kBunnySceneIndex || index == kFarmIndex) {
+  int index = SceneRules::BuildIndex();
+  if (index == SceneRules::kBunnyScene || index == SceneRules::kFarm) {
     Vec3 p = transform().Position();
     if (p.x < kLeftEdge) transform().SetPosition({kLeftEdge, p.y, p.z});
   }
@@ -320,8 +317,10 @@ void Player::HandleWalkKeys() {
   } else if (right) {
     MoveRight();
   }
-  int index = BuildIndex();
-  if ((left || right) && index >= kBunnySceneIndex && index <= kFacilityIndex) StopSpraying();
+  // Walking stops the spray in the bunny scene, on the farm and in the facility.
+  int index = SceneRules::BuildIndex();
+  if ((left || right) && index >= SceneRules::kBunnyScene && index <= SceneRules::kFacility)
+    StopSpraying();
   if (!left && !right &&
       AnyKey({Key::A, Key::LeftArrow, Key::D, Key::RightArrow}, &Input::GetKeyUp))
     input = {0, 0};
@@ -512,7 +511,7 @@ void Player::GameFinish() {
   }
   Log::Info(std::string("Player game is finish with anim enable ") +
             (anim && anim->Enabled() ? "True" : "False") + " ");
-  if (BuildIndex() == kFarmIndex) {
+  if (SceneRules::BuildIndex() == SceneRules::kFarm) {
     Log::Info("Build index 6");
     NamedCalls::CallFirst("SunFaces", "HAppyEnd");
   }

@@ -157,7 +157,11 @@ class Player final : public Component, public ICanTakeDamage {
   void SetAnimBool(std::string_view name, bool v);
   void SetAnimTrigger(std::string_view name);
   bool GameIsPlaying() const;
+  void FindHelperScreen();
   bool HelperScreenShown() const;
+
+  // The level's help screen, found when the hero starts: while it shows, he does not move.
+  Ref<GameObject> helperScreen_;
 };
 
 }  // namespace fen::game

@@ -454,3 +454,33 @@ INSTANTIATE_TEST_SUITE_P(Shares, HealthBarTest,
 
 }  // namespace
 }  // namespace fen::game::testing
+
+namespace fen::game::testing {
+namespace {
+
+class HelpScreenTest : public HeroTest {
+ protected:
+  void BeforeStart() override {
+    if (!StandInReady<MenuManagerStandIn>()) return;
+    help = engine.GetScene().CreateObject("Help");
+    help->SetActive(false);
+    AddStandIn<MenuManagerStandIn>("Menu")->helperScreen = help;
+  }
+  GameObject* help = nullptr;
+};
+
+TEST_F(HelpScreenTest, TheHeroHoldsStillWhileTheHelpScreenShows) {
+  REQUIRE_STAND_IN(MenuManagerStandIn);
+  StartLevel();
+  Hero().MoveRight();
+  help->SetActive(true);
+  float x = Hero().transform().Position().x;
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(Hero().transform().Position().x, x);
+  help->SetActive(false);
+  RunSeconds(0.5);
+  EXPECT_GT(Hero().transform().Position().x, x + 0.5f);
+}
+
+}  // namespace
+}  // namespace fen::game::testing

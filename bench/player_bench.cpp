@@ -1,0 +1,155 @@
+// The hero's frame and the mover at crowd scale: 1,000 walkers on uneven ground.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/components/BoxCollider2D.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/components/Physics2D.h"
+#include "engine/components/PolygonCollider2D.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/flow/GameManager.h"
+#include "game/player/Controller2D.h"
+#include "game/player/Player.h"
+
+namespace {
+
+using fen::game::Controller2D;
+
+std::string Fixture(const char* name) {
+  return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/game/" + name;
+}
+
+// A level with its managers and a hero running to and fro between two walls, the countdown held.
+bool SetUpRunningHero(fen::Engine& engine) {
+  fen::InstallEngineSystems(engine, true);
+  if (!engine.LoadSceneFileNow(Fixture("level.json"), "World 1-1", 1)) return false;
+  for (float x : {-8.0f, 8.0f}) {
+    auto* wall = engine.GetScene().CreateObject("wall");
+    wall->layer = fen::Layers::NameToLayer("Ground");
+    wall->transform().SetPosition({x, 2, 0});
+    auto* box = wall->AddComponent<fen::BoxCollider2D>();
+    box->size = {1, 4};
+    box->Refresh();
+  }
+  engine.RunFrames(30);
+  fen::game::GameManager::Instance->StartGame();
+  fen::game::GameManager::Instance->timerStop = true;
+  fen::game::Player::Instance->MoveRight();
+  return true;
+}
+
+void TurnAtWalls(fen::game::Player& hero) {
+  const auto& hit = hero.controller->collisions;
+  if (hit.right) hero.MoveLeft();
+  if (hit.left) hero.MoveRight();
+}
+
+// One hero frame: keyboard reading, velocity and gravity, the move with its ray casts, the
+// animation parameters.
+void BM_HeroFrame(benchmark::State& state) {
+  fen::Log::SetEcho(false);
+  fen::Engine engine;
+  if (!SetUpRunningHero(engine)) {
+    state.SkipWithError("the level fixture did not load");
+    return;
+  }
+  fen::game::Player& hero = *fen::game::Player::Instance;
+  int turns = 0;
+  for (auto _ : state) {
+    bool wasRight = hero.isFacingRight;
+    hero.Update();
+    hero.LateUpdate();
+    TurnAtWalls(hero);
+    turns += hero.isFacingRight != wasRight;
+  }
+  state.counters["turns"] = turns;
+}
+BENCHMARK(BM_HeroFrame);
+
+// The whole engine frame around that hero (managers, physics step, audio, routines).
+void BM_LevelFrameWithHero(benchmark::State& state) {
+  fen::Log::SetEcho(false);
+  fen::Engine engine;
+  if (!SetUpRunningHero(engine)) {
+    state.SkipWithError("the level fixture did not load");
+    return;
+  }
+  fen::game::Player& hero = *fen::game::Player::Instance;
+  for (auto _ : state) {
+    engine.Frame();
+    TurnAtWalls(hero);
+  }
+}
+BENCHMARK(BM_LevelFrameWithHero);
+
+// Hills of rising and falling slopes with flat stretches between, 2,400 units long.
+void BuildUnevenGround(fen::Scene& scene) {
+  int ground = fen::Layers::NameToLayer("Ground");
+  for (int i = 0; i < 400; ++i) {
+    float x0 = i * 6.0f;
+    float h = 0.5f + float(i % 3) * 0.4f;
+    auto* hill = scene.CreateObject("hill");
+    hill->layer = ground;
+    auto* p = hill->AddComponent<fen::PolygonCollider2D>();
+    p->points = {{x0, 0}, {x0 + 3, 0}, {x0 + 1.5f, h}};
+    p->Refresh();
+    auto* flat = scene.CreateObject("flat");
+    flat->layer = ground;
+    flat->transform().SetPosition({x0 + 3, -0.5f, 0});
+    auto* b = flat->AddComponent<fen::BoxCollider2D>();
+    b->size = {6, 1};
+    b->Refresh();
+  }
+}
+
+// Walks to and fro like the walking enemies: gravity, the move, a turn at walls and ledges.
+class BenchWalker final : public fen::Component {
+ public:
+  fen::Vec3 velocity{2, 0, 0};
+  void Update() override {
+    constexpr float kGravity = -37.5f;
+    float dt = fen::Time::DeltaTime();
+    velocity.y += kGravity * dt;
+    mover->Move(velocity * dt);
+    const auto& hit = mover->collisions;
+    if (hit.above || hit.below) velocity.y = 0;
+    if (hit.left || hit.right || (hit.below && !hit.isGrounedAhead)) velocity.x = -velocity.x;
+  }
+  Controller2D* mover = nullptr;
+};
+FEN_REGISTER(BenchWalker) {}
+
+// One engine frame of 1,000 walkers (their moves, the physics step that follows them).
+void BM_ThousandMoversOnUnevenGround(benchmark::State& state) {
+  fen::Log::SetEcho(false);
+  fen::Engine engine;
+  fen::InstallEngineSystems(engine, true);
+  fen::Scene& scene = engine.GetScene();
+  BuildUnevenGround(scene);
+  for (int i = 0; i < 1000; ++i) {
+    auto* o = scene.CreateObject("walker");
+    o->SetActive(false);
+    o->layer = fen::Layers::NameToLayer("Enemies");
+    o->transform().SetPosition({1.2f + i * 2.4f, 2.0f, 0});
+    o->AddComponent<fen::BoxCollider2D>()->size = {0.8f, 1};
+    auto* c = o->AddComponent<Controller2D>();
+    c->collisionMask = fen::Layers::GetMask({"Ground"});
+    auto* w = o->AddComponent<BenchWalker>();
+    w->mover = c;
+    if (i % 2) w->velocity.x = -2;
+    o->SetActive(true);
+  }
+  engine.RunFrames(10);
+  for (auto _ : state) engine.Frame();
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_ThousandMoversOnUnevenGround)->Unit(benchmark::kMillisecond);
+
+}  // namespace

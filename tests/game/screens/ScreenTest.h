@@ -1,0 +1,176 @@
+// Shared set-up for the tests of the level screens and the home scene: an engine with its
+// systems and a build list of small fixture scenes, stand-ins for the classes that other game
+// folders bring (called by name), and a record of every sound started while frames run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/components/AudioEngine.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/components/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace fen::game::testing {
+
+inline std::string ScreenFixture(const std::string& name) {
+  return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/screens/" + name;
+}
+inline std::string MenuFixture(const std::string& name) {
+  return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/menu/" + name;
+}
+
+// Components that other folders own, reached by class name. Each records what it was asked.
+template <int Kind>
+class StandInOf final : public Component {
+ public:
+  int calls = 0;
+  bool inRoom = false;
+  bool isFollowing = true;
+  Vec3 initialPosition;
+  int calms = 0;
+  void Count() { ++calls; }
+  void Calm() { ++calms; }
+};
+using AttackingEnemyStandIn = StandInOf<0>;
+using CameraFollowStandIn = StandInOf<1>;
+using BossFightStandIn = StandInOf<2>;
+using RoomTriggerStandIn = StandInOf<3>;
+
+// Receives the service hub's messages under any of their names.
+class AdvertReceiver final : public Component {
+ public:
+  std::vector<std::string> received;
+  void ShowAds() { received.push_back("ShowAds"); }
+  void HideAds() { received.push_back("HideAds"); }
+  void ShowRewardVideo() { received.push_back("ShowRewardVideo"); }
+  void InviteFriends() { received.push_back("InviteFriends"); }
+};
+
+// Registers T under `name` unless a real class holds the name; true when T holds it.
+template <class T>
+bool RegisterStandIn(const char* name, const char* op) {
+  TypeRegistry& registry = TypeRegistry::Get();
+  if (const TypeInfo* info = registry.Find(std::string_view(name)))
+    return info->type == std::type_index(typeid(T));
+  auto t = RegisterType<T>(name);
+  t.Field("calls", &T::calls);
+  t.Field("inRoom", &T::inRoom);
+  t.Field("isFollowing", &T::isFollowing);
+  t.Field("initialPosition", &T::initialPosition);
+  t.Op(op, &T::Count);
+  t.Op("OnCalm", &T::Calm);
+  return true;
+}
+
+inline bool RegisterStandIns() {
+  static const bool ready = [] {
+    bool ok = RegisterStandIn<AttackingEnemyStandIn>("AttackingEnemy", "ResetPosition");
+    ok = RegisterStandIn<CameraFollowStandIn>("CameraFollow", "ResetCamFollowBounds") && ok;
+    ok = RegisterStandIn<BossFightStandIn>("BossFight", "OnReset") && ok;
+    ok = RegisterStandIn<RoomTriggerStandIn>("RoomTrigger", "BordersInactive") && ok;
+    if (!TypeRegistry::Get().Find(std::string_view("AdvertReceiver"))) {
+      auto t = RegisterType<AdvertReceiver>("AdvertReceiver");
+      t.Op("ShowAds", &AdvertReceiver::ShowAds);
+      t.Op("HideAds", &AdvertReceiver::HideAds);
+      t.Op("ShowRewardVideo", &AdvertReceiver::ShowRewardVideo);
+      t.Op("InviteFriends", &AdvertReceiver::InviteFriends);
+    }
+    return ok;
+  }();
+  return ready;
+}
+
+#define REQUIRE_STAND_INS() \
+  if (!RegisterStandIns()) GTEST_SKIP() << "a real class has taken a stand-in's name"
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::Clear();
+    InstallEngineSystems(engine, true);
+    RegisterStandIns();
+    ASSERT_TRUE(engine.LoadBuildList("../tests/fixtures/screens/build.json"));
+  }
+  void TearDown() override {
+    Time::SetTimeScale(1);
+    AudioListener::SetVolume(1);
+  }
+
+  void LoadScreen(const std::string& file, const std::string& scene, int buildIndex) {
+    ASSERT_TRUE(engine.LoadSceneFileNow(ScreenFixture(file), scene, buildIndex))
+        << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+  }
+  void LoadMenu(const std::string& file) {
+    ASSERT_TRUE(engine.LoadSceneFileNow(MenuFixture(file), "MainMenu", 0))
+        << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+  }
+  // The level fixture as the given scene of the build list.
+  void LoadLevel(const std::string& scene = "World 1-1", int buildIndex = 1) {
+    LoadScreen("level.json", scene, buildIndex);
+  }
+
+  // Runs frames, noting every sound that starts.
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      engine.Frame();
+      Listen();
+    }
+  }
+  void RunSeconds(double seconds) { Step(int(std::lround(seconds * 60.0))); }
+  bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i < int(maxSeconds * 60); ++i) {
+      Step();
+      if (done()) return true;
+    }
+    return false;
+  }
+  // Runs until a requested scene load has finished; the name of the scene then running.
+  std::string FinishLoad() {
+    for (int i = 0; i < 10 && engine.LoadPending(); ++i) Step();
+    return SceneManager::GetActiveScene().name;
+  }
+
+  // Sounds started so far (also those started outside a frame, once Listen ran), by clip.
+  void Listen() {
+    for (const Voice& v : AudioEngine::Current()->System().ActiveVoices())
+      heard_.emplace(v.id.value, v.clip.name);
+  }
+  int Heard(const std::string& clip) {
+    Listen();
+    int n = 0;
+    for (const auto& [id, name] : heard_) n += name == clip;
+    return n;
+  }
+
+  GameObject* Find(const std::string& path) { return engine.GetScene().Find(path); }
+  bool Shown(const std::string& path) {
+    GameObject* obj = Find(path);
+    return obj && obj->ActiveSelf();
+  }
+  std::string TextOf(const std::string& path) {
+    GameObject* obj = Find(path);
+    auto* label = obj ? obj->GetComponent<ui::Text>() : nullptr;
+    return label ? label->text : "<no text at " + path + ">";
+  }
+  static int CountLog(const std::string& line) {
+    int n = 0;
+    for (const LogLine& l : Log::Lines()) n += l.text == line;
+    return n;
+  }
+
+  Engine engine;
+
+ private:
+  std::map<uint64_t, std::string> heard_;
+};
+
+}  // namespace fen::game::testing
