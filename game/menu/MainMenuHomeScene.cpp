@@ -1,0 +1,119 @@
+#include "game/menu/MainMenuHomeScene.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/base/OpenAddress.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HelperFunctions.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/flow/GlobalValue.h"
+#include "game/flow/SceneLookup.h"
+#include "game/flow/SoundManager.h"
+#include "game/menu/MainMenu_Level.h"
+#include "game/screens/ScreenSupport.h"
+
+namespace fen::game {
+
+Ref<MainMenuHomeScene> MainMenuHomeScene::Instance;
+
+namespace {
+using S = ScreenSupport;
+// Numbered button operations for the worlds and levels a home scene may list.
+constexpr int kNumberedButtons = 5;
+constexpr int kLivesAtHome = 3;
+// The one level the level choice opens through OpenLevel.
+constexpr int kDirectLevel = 3;
+constexpr std::string_view kDirectLevelScene = "World 1-3";
+constexpr float kDirectLevelDelay = 0.3f;
+
+template <int... N>
+void RegisterNumbered(TypeBuilder<MainMenuHomeScene>& t, std::integer_sequence<int, N...>) {
+  (t.Op("OpenWorld" + std::to_string(N + 1), &MainMenuHomeScene::OpenWorldNumbered<N + 1>), ...);
+  (t.Op("OpenLevel" + std::to_string(N + 1), &MainMenuHomeScene::OpenLevelNumbered<N + 1>), ...);
+}
+}  // namespace
+
+FEN_REGISTER(MainMenuHomeScene) {
+  t.Static("Instance", &MainMenuHomeScene::Instance);
+  t.Field("StartMenu", &MainMenuHomeScene::StartMenu);
+  t.Field("WorldsChoose", &MainMenuHomeScene::WorldsChoose);
+  t.Field("LoadingScreen", &MainMenuHomeScene::LoadingScreen);
+  t.Field("LevelsChoose", &MainMenuHomeScene::LevelsChoose);
+  t.Field("CharacterChoose", &MainMenuHomeScene::CharacterChoose);
+  t.Field("WorldLevel", &MainMenuHomeScene::WorldLevel);
+  t.Field("soundManager", &MainMenuHomeScene::soundManager);
+  t.Field("websiteLink", &MainMenuHomeScene::websiteLink);
+  t.Op("OpenWorldChoose", &MainMenuHomeScene::OpenWorldChoose);
+  t.Op("OpenStartMenu", &MainMenuHomeScene::OpenStartMenu);
+  t.Op("OpenCharacterChoose", &MainMenuHomeScene::OpenCharacterChoose);
+  t.Op("OpenWebsite", &MainMenuHomeScene::OpenWebsite);
+  RegisterNumbered(t, std::make_integer_sequence<int, kNumberedButtons>());
+  t.StaticReset(&MainMenuHomeScene::ResetStatics);
+}
+
+void MainMenuHomeScene::ResetStatics() {
+  Instance = nullptr;
+}
+
+void MainMenuHomeScene::Awake() {
+  Instance = this;
+  soundManager = SceneLookup::FindActive<SoundManager>();
+  Prefs::SetInt(GlobalValue::Lives, kLivesAtHome);
+}
+
+void MainMenuHomeScene::Start() {
+  S::Show(StartMenu, true);
+  S::Show(WorldsChoose, false);
+  S::Show(LevelsChoose, false);
+  // Waking the cover registers it, and it hides itself at once.
+  S::Show(LoadingScreen, true);
+  S::Show(CharacterChoose, false);
+}
+
+void MainMenuHomeScene::PlayClick() {
+  if (soundManager) soundManager->PlaySfx(soundManager->soundClick, 0.5f);
+}
+
+// Opens the levels of a world, its first level button open whatever the store says.
+void MainMenuHomeScene::OpenWorld(int world) {
+  PlayClick();
+  S::Show(LevelsChoose, true);
+  S::Show(WorldsChoose, false);
+  size_t index = size_t(world - 1);
+  if (world >= 1 && index < WorldLevel.size() && WorldLevel[index])
+    WorldLevel[index]->ShowUnlocked();
+}
+
+void MainMenuHomeScene::OpenWorldChoose() {
+  PlayClick();
+  S::Show(WorldsChoose, true);
+  S::Show(LevelsChoose, false);
+}
+
+void MainMenuHomeScene::OpenStartMenu() {
+  PlayClick();
+  S::Show(StartMenu, true);
+  S::Show(WorldsChoose, true);
+  S::Show(CharacterChoose, false);
+}
+
+void MainMenuHomeScene::OpenCharacterChoose() {
+  PlayClick();
+  S::Show(StartMenu, false);
+  S::Show(CharacterChoose, true);
+}
+
+void MainMenuHomeScene::OpenLevel(int level) {
+  if (level != kDirectLevel) return;
+  S::Show(LoadingScreen, true);
+  HelperFunctions::Invoke(
+      this, [] { SceneManager::LoadSceneAsync(kDirectLevelScene); }, kDirectLevelDelay);
+}
+
+void MainMenuHomeScene::OpenWebsite() {
+  Engine* engine = Engine::Current();
+  OpenAddress(websiteLink, !engine || engine->Headless());
+}
+
+}  // namespace fen::game

@@ -1,0 +1,243 @@
+#include "game/screens/MenuManager.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/components/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HelperFunctions.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GlobalValue.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/NamedCalls.h"
+#include "game/flow/SceneLookup.h"
+#include "game/player/Player.h"
+#include "game/screens/LoadingSreen.h"
+#include "game/screens/ScreenSupport.h"
+
+namespace fen::game {
+
+Ref<MenuManager> MenuManager::Instance;
+
+FEN_REGISTER(MenuManager) {
+  t.Static("Instance", &MenuManager::Instance);
+  t.Field("Startmenu", &MenuManager::Startmenu);
+  t.Field("GUI", &MenuManager::GUI);
+  t.Field("Gameover", &MenuManager::Gameover);
+  t.Field("GameFinish", &MenuManager::GameFinish);
+  t.Field("GamePause", &MenuManager::GamePause);
+  t.Field("LoadingScreen", &MenuManager::LoadingScreen);
+  t.Field("helperScreen", &MenuManager::helperScreen);
+  t.Field("trashPanel", &MenuManager::trashPanel);
+  t.Field("t", &MenuManager::t);
+  t.Op("Pause", &MenuManager::Pause);
+  t.Op("HelperScreen", &MenuManager::HelperScreen);
+  t.Op("CloseHelperScreen", &MenuManager::CloseHelperScreen);
+  t.Op("RestartGame", &MenuManager::RestartGame);
+  t.Op("HomeScene", &MenuManager::HomeScene);
+  t.Op("NextLevel", &MenuManager::NextLevel);
+  t.Op("GotoCheckPoint", &MenuManager::GotoCheckPoint);
+  t.Op("Gamefinish", &MenuManager::Gamefinish);
+  t.Op("GameOver", &MenuManager::GameOver);
+  t.Op("OnApplicationFocusLost", &MenuManager::OnApplicationFocusLost);
+  t.StaticReset(&MenuManager::ResetStatics);
+}
+
+namespace {
+using S = ScreenSupport;
+
+constexpr float kStartTime = 2;
+constexpr float kGameOverDelay = 1;
+constexpr float kTrashReminderSeconds = 5;
+constexpr float kLevelResetDelay = 0.3f;
+constexpr int kSecondStoryLevel = 2;  // "World 1-2": where "BunnyScene" restarts
+constexpr int kThirdLevel = 3;        // "World 1-3": its minions reset on continue
+constexpr std::string_view kFarmLevel = "World 1-4";
+constexpr std::string_view kFacilityLevel = "World 1-5";
+constexpr std::string_view kAfterBunnyScene = "World 1-3";
+
+// The scenes where the hero may be spraying when he dies: "BunnyScene", "World 1-4", "World 1-5".
+bool SprayingLevel(int buildIndex) {
+  return buildIndex >= 5 && buildIndex <= 7;
+}
+
+void StopHeroSpraying() {
+  if (Player::Instance) Player::Instance->StopSpraying();
+}
+
+// Every scene load goes behind the cover, with time running normally in the next scene.
+void ShowCover(const Ref<GameObject>& cover) {
+  Time::SetTimeScale(1);
+  if (LoadingSreen::Instance)
+    LoadingSreen::Show();
+  else
+    S::Show(cover, true);
+}
+
+// The level 5 boss's room opens again, with the boss back home and calm.
+void ResetBossRoom() {
+  Component* boss = SceneLookup::FindByTypeName("BossFight");
+  if (!boss || NamedCalls::ReadField(boss, "inRoom") != true) return;
+  NamedCalls::WriteField(boss, "inRoom", false);
+  nlohmann::json home = NamedCalls::ReadField(boss, "initialPosition");
+  if (home.is_array() && home.size() == 3)
+    boss->transform().SetPosition(
+        {home[0].get<float>(), home[1].get<float>(), home[2].get<float>()});
+  NamedCalls::Call(boss, "OnCalm");
+  NamedCalls::CallFirst("RoomTrigger", "BordersInactive");
+}
+}  // namespace
+
+void MenuManager::ResetStatics() {
+  Instance = nullptr;
+}
+
+void MenuManager::Awake() {
+  Instance = this;
+  S::Show(Startmenu, true);
+  for (const Ref<GameObject>& panel :
+       {GUI, Gameover, GameFinish, GamePause, helperScreen, trashPanel})
+    S::Show(panel, false);
+  // Waking the cover registers it, and it hides itself at once.
+  S::Show(LoadingScreen, true);
+}
+
+void MenuManager::Start() {
+  if (S::InBunnyScene()) {
+    S::Show(Startmenu, false);
+    return;
+  }
+  StartCoroutine(StartGame(kStartTime));
+}
+
+Routine MenuManager::StartGame(float time) {
+  co_await WaitSeconds(time - 0.5f);
+  if (Startmenu)
+    if (auto* anim = Startmenu->GetComponent<Animator>()) anim->SetTrigger("play");
+  co_await WaitSeconds(0.5f);
+  S::Show(Startmenu, false);
+  S::Show(GUI, true);
+  if (!S::InBunnyScene() && GameManager::Instance) GameManager::Instance->StartGame();
+}
+
+void MenuManager::Update() {
+  if (S::Shown(trashPanel)) {
+    t += Time::DeltaTime();
+    if (t > kTrashReminderSeconds) S::Show(trashPanel, false);
+  } else {
+    t = 0;
+  }
+}
+
+void MenuManager::Pause() {
+  S::PlayClick();
+  ShowPause(Time::TimeScale() != 0);
+}
+
+void MenuManager::ShowPause(bool paused) {
+  S::Show(GamePause, paused);
+  S::Show(GUI, !paused);
+  Time::SetTimeScale(paused ? 0.0f : 1.0f);
+}
+
+void MenuManager::OnApplicationFocusLost() {
+  bool playing = GameManager::Instance && GameManager::Instance->State == GameState::Playing;
+  // Already frozen (paused, or the help is up): leave it as it is.
+  if (!playing || Time::TimeScale() == 0) return;
+  ShowPause(true);
+}
+
+void MenuManager::HelperScreen() {
+  S::Show(helperScreen, true);
+  Time::SetTimeScale(0);
+}
+
+void MenuManager::CloseHelperScreen() {
+  Time::SetTimeScale(1);
+  S::Show(helperScreen, false);
+}
+
+void MenuManager::RestartGame() {
+  Time::SetTimeScale(1);
+  S::PlayClick();
+  ShowCover(LoadingScreen);
+  if (S::InBunnyScene())
+    SceneManager::LoadSceneAsync(kSecondStoryLevel);
+  else
+    SceneManager::LoadSceneAsync(S::ActiveBuildIndex());
+}
+
+void MenuManager::HomeScene() {
+  S::PlayClick();
+  ShowCover(LoadingScreen);
+  SceneManager::LoadSceneAsync("MainMenu");
+}
+
+void MenuManager::NextLevel() {
+  ShowCover(LoadingScreen);
+  GlobalValue::levelPlaying = Prefs::GetInt(GlobalValue::WorldKey(GlobalValue::worldPlaying), 1);
+  LevelManager* level = LevelManager::Instance.Get();
+  if (!level) Log::Error("MenuManager.NextLevel: no level manager is registered");
+  if (level && Prefs::GetInt(S::kLevelReached, 1) == level->levelNo) {
+    Prefs::SetInt(S::kLevelReached, level->levelNo + 1);
+    Log::Info(std::to_string(Prefs::GetInt(S::kLevelReached, 1)));
+  }
+  if (S::InBunnyScene())
+    SceneManager::LoadSceneAsync(kAfterBunnyScene);
+  else if (level)
+    SceneManager::LoadSceneAsync(level->nextLevelName);
+}
+
+void MenuManager::GotoCheckPoint() {
+  S::PlayClick();
+  S::Show(GUI, true);
+  S::Show(Gameover, false);
+  std::string scene = S::ActiveSceneName();
+  if (S::ActiveBuildIndex() == kThirdLevel) {
+    if (GameManager::Instance) GameManager::Instance->ResetEnemypositionsL3();
+    StopHeroSpraying();
+  }
+  if (scene == kFarmLevel || scene == kFacilityLevel) ResetLevelFourAndFive(scene == kFarmLevel);
+  if (LevelManager::Instance && LevelManager::Instance->isLastLevelOfWorld)
+    RestartGame();
+  else if (GameManager::Instance)
+    GameManager::Instance->GotoCheckPoint();
+}
+
+void MenuManager::ResetLevelFourAndFive(bool levelFour) {
+  if (GameManager::Instance) GameManager::Instance->ResetEnemypositionsL4();
+  StopHeroSpraying();
+  HelperFunctions::Invoke(
+      this,
+      [levelFour] {
+        if (levelFour) {
+          if (LevelManager::Instance && LevelManager::Instance->Camera)
+            NamedCalls::Call(LevelManager::Instance->Camera, "ResetCamFollowBounds");
+          return;
+        }
+        StopHeroSpraying();
+        ResetBossRoom();
+      },
+      kLevelResetDelay);
+}
+
+void MenuManager::Gamefinish() {
+  S::Show(GameFinish, true);
+}
+
+void MenuManager::GameOver() {
+  StartCoroutine(GameOverCo(kGameOverDelay));
+}
+
+Routine MenuManager::GameOverCo(float time) {
+  S::Show(GUI, false);
+  co_await WaitSeconds(time);
+  S::Show(Gameover, true);
+  if (SprayingLevel(S::ActiveBuildIndex())) StopHeroSpraying();
+}
+
+}  // namespace fen::game

@@ -1,0 +1,53 @@
+#include "game/screens/ScreenSupport.h"
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "game/flow/SoundManager.h"
+
+namespace fen::game {
+
+void ScreenSupport::Show(const Ref<GameObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
+bool ScreenSupport::Shown(const Ref<GameObject>& obj) {
+  return obj && obj->ActiveSelf();
+}
+
+void ScreenSupport::SetText(const Ref<ui::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void ScreenSupport::ShowLabel(const Ref<ui::Text>& label, bool shown) {
+  if (label) label->Object()->SetActive(shown);
+}
+
+std::string ScreenSupport::Digits(int value, int digits) {
+  long long magnitude = std::llabs(static_cast<long long>(value));
+  std::string out = std::to_string(magnitude);
+  if (int(out.size()) < digits) out.insert(0, size_t(digits) - out.size(), '0');
+  return value < 0 ? "-" + out : out;
+}
+
+std::string ScreenSupport::ActiveSceneName() {
+  return SceneManager::GetActiveScene().name;
+}
+
+int ScreenSupport::ActiveBuildIndex() {
+  return SceneManager::GetActiveScene().buildIndex;
+}
+
+bool ScreenSupport::InBunnyScene() {
+  return ActiveSceneName() == kBunnyScene;
+}
+
+void ScreenSupport::PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySfx(sound->soundClick, 0.5f);
+}
+
+void ScreenSupport::PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume) {
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySfx(clip, volume);
+}
+
+}  // namespace fen::game

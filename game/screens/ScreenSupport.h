@@ -1,0 +1,44 @@
+// Small helpers the level screens and the home scene share: showing and hiding scene objects
+// that may not be set, filling labels, the digit patterns of the counters, the scene the game
+// is in, and the click and effect sounds of the sound manager.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/components/Text.h"
+#include "engine/core/GameObject.h"
+
+namespace fen::game {
+
+class ScreenSupport {
+ public:
+  // Build indices and names of the scenes with screens of their own.
+  static constexpr int kBunnySceneIndex = 5;
+  static constexpr std::string_view kBunnyScene = "BunnyScene";
+  // The highest level number open in the level select.
+  static constexpr std::string_view kLevelReached = "LevelReached";
+
+  // Unset objects are skipped: a panel the scene does not have is simply not shown.
+  static void Show(const Ref<GameObject>& obj, bool shown);
+  static bool Shown(const Ref<GameObject>& obj);
+  static void SetText(const Ref<ui::Text>& label, const std::string& text);
+  // Shows or hides the object that carries the label.
+  static void ShowLabel(const Ref<ui::Text>& label, bool shown);
+
+  // `value` with at least `digits` digits, leading zeros first: (1, 7) -> "0000001",
+  // (-5, 2) -> "-05".
+  static std::string Digits(int value, int digits);
+
+  static std::string ActiveSceneName();
+  static int ActiveBuildIndex();
+  static bool InBunnyScene();
+
+  // The sound manager's click, at the usual effect volume.
+  static void PlayClick();
+  static void PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume);
+};
+
+}  // namespace fen::game

@@ -1,0 +1,380 @@
+#include "engine/components/Animator.h"
+#include "engine/components/Application.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GlobalValue.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/NamedCalls.h"
+#include "game/player/Player.h"
+#include "game/screens/LoadingSreen.h"
+#include "game/screens/MenuManager.h"
+#include "tests/game/screens/ScreenTest.h"
+
+namespace fen::game::testing {
+namespace {
+
+class MenuManagerTest : public ScreenTest {
+ protected:
+  void TearDown() override {
+    Application::NotifyFocus(true);
+    ScreenTest::TearDown();
+  }
+  MenuManager& Menu() { return *MenuManager::Instance; }
+  GameManager& Gm() { return *GameManager::Instance; }
+  LevelManager& Lm() { return *LevelManager::Instance; }
+  // Past the start screen: the game is playing.
+  void StartPlaying(const std::string& scene = "World 1-1", int buildIndex = 1) {
+    LoadLevel(scene, buildIndex);
+    RunSeconds(2.05);
+    ASSERT_EQ(Gm().State, GameState::Playing);
+  }
+  // World 1-2 hands over to "BunnyScene", its managers carried along.
+  void GoToBunnyScene() {
+    LoadLevel("World 1-2", 2);
+    Step();
+    SceneManager::LoadSceneAsync(5);
+    ASSERT_EQ(FinishLoad(), "BunnyScene");
+  }
+  void Die() {
+    Lm().KillPlayer();
+    RunSeconds(1.1);
+    ASSERT_TRUE(Shown("/Canvas/Gameover"));
+  }
+  template <class T>
+  T* AddStandIn(const char* name, Vec3 at = {}) {
+    GameObject* obj = engine.GetScene().CreateObject(name);
+    obj->transform().SetPosition(at);
+    return obj->AddComponent<T>();
+  }
+};
+
+TEST_F(MenuManagerTest, ALevelOpensOnTheStartScreenWithTheCoverRegisteredAndHidden) {
+  LoadLevel();
+  EXPECT_TRUE(Shown("/Canvas/Start"));
+  for (const char* panel : {"GUI", "Gameover", "Finish", "Pause", "Help", "Trash", "Loading"})
+    EXPECT_FALSE(Shown(std::string("/Canvas/") + panel)) << panel;
+  ASSERT_TRUE(LoadingSreen::Instance);
+  EXPECT_EQ(LoadingSreen::Instance->Object(), Find("/Canvas/Loading"));
+  LoadingSreen::Show();
+  EXPECT_TRUE(Shown("/Canvas/Loading"));
+  Step();
+  EXPECT_EQ(TextOf("/Canvas/Start/Lives"), "x3");
+}
+
+TEST_F(MenuManagerTest, TheStartScreenPlaysAt1Point5SecondsAndHandsOverToPlayAt2) {
+  LoadLevel();
+  Animator* startAnim = Find("/Canvas/Start")->GetComponent<Animator>();
+  RunSeconds(1.45);
+  EXPECT_TRUE(startAnim->IsInState("Idle"));
+  RunSeconds(0.1);
+  EXPECT_TRUE(startAnim->IsInState("Played")) << "the \"play\" trigger is set at 1.5 s";
+  RunSeconds(0.4);
+  EXPECT_TRUE(Shown("/Canvas/Start"));
+  EXPECT_FALSE(Shown("/Canvas/GUI"));
+  EXPECT_EQ(Gm().State, GameState::Menu);
+  RunSeconds(0.1);
+  EXPECT_FALSE(Shown("/Canvas/Start"));
+  EXPECT_TRUE(Shown("/Canvas/GUI"));
+  EXPECT_EQ(Gm().State, GameState::Playing);
+  RunSeconds(1);
+  EXPECT_EQ(Lm().currentTimer, 119) << "the countdown started with play";
+}
+
+TEST_F(MenuManagerTest, PausingTwiceReturnsToPlay) {
+  StartPlaying();
+  int timer = Lm().currentTimer;
+  Menu().Pause();
+  EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(Shown("/Canvas/Pause"));
+  EXPECT_FALSE(Shown("/Canvas/GUI"));
+  RunSeconds(3);
+  EXPECT_EQ(Lm().currentTimer, timer) << "the countdown is frozen";
+  Menu().Pause();
+  EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_FALSE(Shown("/Canvas/Pause"));
+  EXPECT_TRUE(Shown("/Canvas/GUI"));
+  EXPECT_EQ(Heard("Click"), 2);
+}
+
+TEST_F(MenuManagerTest, TheHelpScreenFreezesTimeUntilClosed) {
+  StartPlaying();
+  int timer = Lm().currentTimer;
+  Menu().HelperScreen();
+  EXPECT_TRUE(Shown("/Canvas/Help"));
+  EXPECT_EQ(Time::TimeScale(), 0);
+  RunSeconds(3);
+  EXPECT_EQ(Lm().currentTimer, timer);
+  Menu().CloseHelperScreen();
+  EXPECT_FALSE(Shown("/Canvas/Help"));
+  EXPECT_EQ(Time::TimeScale(), 1);
+  RunSeconds(1.05);
+  EXPECT_EQ(Lm().currentTimer, timer - 1);
+}
+
+TEST_F(MenuManagerTest, LosingTheWindowDuringPlayPausesAndComingBackStaysPaused) {
+  StartPlaying();
+  Application::NotifyFocus(false);
+  EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(Shown("/Canvas/Pause"));
+  EXPECT_FALSE(Shown("/Canvas/GUI"));
+  Application::NotifyFocus(true);
+  Step(5);
+  EXPECT_EQ(Time::TimeScale(), 0) << "the player resumes, not the window";
+  EXPECT_TRUE(Shown("/Canvas/Pause"));
+  Application::NotifyFocus(false);
+  EXPECT_EQ(Time::TimeScale(), 0) << "a second loss does not undo the pause";
+  EXPECT_TRUE(Shown("/Canvas/Pause"));
+  Application::NotifyFocus(true);
+  Menu().Pause();
+  EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_TRUE(Shown("/Canvas/GUI"));
+}
+
+TEST_F(MenuManagerTest, LosingTheWindowOutsidePlayChangesNothing) {
+  LoadLevel();
+  Step();
+  Application::NotifyFocus(false);
+  EXPECT_EQ(Time::TimeScale(), 1) << "the start screen is not play";
+  EXPECT_FALSE(Shown("/Canvas/Pause"));
+  Application::NotifyFocus(true);
+
+  RunSeconds(2.05);
+  Menu().HelperScreen();
+  Application::NotifyFocus(false);
+  EXPECT_TRUE(Shown("/Canvas/Help"));
+  EXPECT_FALSE(Shown("/Canvas/Pause")) << "the help screen already holds the game";
+  EXPECT_EQ(Time::TimeScale(), 0);
+  Application::NotifyFocus(true);
+  Menu().CloseHelperScreen();
+
+  Lm().KillPlayer();
+  Application::NotifyFocus(false);
+  EXPECT_FALSE(Shown("/Canvas/Pause")) << "a dead hero is not playing";
+  EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+struct SceneLoadCase {
+  const char* scene;
+  int buildIndex;
+  const char* operation;
+  const char* loaded;
+};
+
+class MenuManagerLoadTest : public MenuManagerTest,
+                            public ::testing::WithParamInterface<SceneLoadCase> {};
+
+TEST_P(MenuManagerLoadTest, LoadsBehindTheCoverWithTimeRunning) {
+  const SceneLoadCase& c = GetParam();
+  StartPlaying(c.scene, c.buildIndex);
+  Menu().Pause();
+  ASSERT_TRUE(NamedCalls::Call(&Menu(), c.operation));
+  EXPECT_EQ(Time::TimeScale(), 1) << "a paused game never carries its pause along";
+  EXPECT_TRUE(Shown("/Canvas/Loading"));
+  EXPECT_EQ(FinishLoad(), c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MenuManagerLoadTest,
+    ::testing::Values(SceneLoadCase{"World 1-1", 1, "RestartGame", "World 1-1"},
+                      SceneLoadCase{"World 1-3", 3, "RestartGame", "World 1-3"},
+                      SceneLoadCase{"World 1-1", 1, "HomeScene", "MainMenu"},
+                      SceneLoadCase{"World 1-1", 1, "NextLevel", "World 1-2"}));
+
+TEST_F(MenuManagerTest, TheBunnySceneRestartsWorld12AndGoesOnToWorld13) {
+  GoToBunnyScene();
+  Menu().RestartGame();
+  EXPECT_TRUE(Shown("/Canvas/Loading"));
+  EXPECT_EQ(FinishLoad(), "World 1-2");
+
+  GoToBunnyScene();
+  Menu().NextLevel();
+  EXPECT_EQ(FinishLoad(), "World 1-3");
+}
+
+TEST_F(MenuManagerTest, TheBunnySceneHasNoStartSequence) {
+  GoToBunnyScene();
+  EXPECT_FALSE(Shown("/Canvas/Start"));
+  RunSeconds(3);
+  EXPECT_FALSE(Shown("/Canvas/GUI"));
+  EXPECT_EQ(Gm().State, GameState::Menu) << "the carried manager was not started again";
+}
+
+TEST_F(MenuManagerTest, NextLevelInTheBunnySceneRaisesProgressFromTheCarriedLevel) {
+  LoadLevel("World 1-2", 2);
+  Lm().levelNo = 2;
+  Prefs::SetInt("LevelReached", 2);
+  Step();
+  SceneManager::LoadSceneAsync(5);
+  ASSERT_EQ(FinishLoad(), "BunnyScene");
+  Menu().NextLevel();
+  EXPECT_EQ(Prefs::GetInt("LevelReached", 0), 3);
+}
+
+struct ProgressCase {
+  const char* name;
+  int levelReached;  // -1: not stored
+  int worldKey;      // -1: not stored
+  int levelNo;
+  int reachedAfter;
+  int levelPlayingAfter;
+};
+
+class NextLevelProgressTest : public MenuManagerTest,
+                              public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(NextLevelProgressTest, KeepsTheTwoCountersApart) {
+  const ProgressCase& c = GetParam();
+  LoadLevel();
+  Step();
+  if (c.levelReached >= 0) Prefs::SetInt("LevelReached", c.levelReached);
+  if (c.worldKey >= 0) Prefs::SetInt("1", c.worldKey);
+  Lm().levelNo = c.levelNo;
+  GlobalValue::worldPlaying = 1;
+  GlobalValue::levelPlaying = c.levelNo;
+  Menu().NextLevel();
+  EXPECT_EQ(Prefs::GetInt("LevelReached", -1), c.reachedAfter);
+  EXPECT_EQ(GlobalValue::levelPlaying, c.levelPlayingAfter);
+  bool raised = c.reachedAfter != c.levelReached;
+  EXPECT_EQ(CountLog(std::to_string(c.reachedAfter)), raised ? 1 : 0);
+  EXPECT_EQ(FinishLoad(), "World 1-2") << "the level's own next scene, whatever the counters say";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, NextLevelProgressTest,
+                         ::testing::Values(ProgressCase{"FreshStore", -1, -1, 1, 2, 1},
+                                           ProgressCase{"NewestLevel", 2, 3, 2, 3, 3},
+                                           ProgressCase{"ReplayOfLevel1WithWorldKey3", 3, 3, 1, 3,
+                                                        3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuManagerTest, GameOverHidesTheHudAtOnceAndShowsThePanelASecondLater) {
+  StartPlaying();
+  Lm().KillPlayer();
+  EXPECT_FALSE(Shown("/Canvas/GUI"));
+  RunSeconds(0.95);
+  EXPECT_FALSE(Shown("/Canvas/Gameover"));
+  RunSeconds(0.1);
+  EXPECT_TRUE(Shown("/Canvas/Gameover"));
+}
+
+struct SprayCase {
+  const char* scene;
+  int buildIndex;
+  bool stopsSpraying;
+};
+
+class GameOverSprayTest : public MenuManagerTest,
+                          public ::testing::WithParamInterface<SprayCase> {};
+
+TEST_P(GameOverSprayTest, TheSprayingLevelsStopTheSprayWithThePanel) {
+  REQUIRE_STAND_INS();
+  const SprayCase& c = GetParam();
+  StartPlaying(c.scene, c.buildIndex);
+  Lm().KillPlayer();
+  int before = CountLog("spray false");
+  RunSeconds(1.1);
+  EXPECT_EQ(CountLog("spray false") - before, c.stopsSpraying ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameOverSprayTest,
+                         ::testing::Values(SprayCase{"World 1-1", 1, false},
+                                           SprayCase{"World 1-3", 3, false},
+                                           SprayCase{"World 1-4", 6, true},
+                                           SprayCase{"World 1-5", 7, true}));
+
+TEST_F(MenuManagerTest, ContinueRespawnsAtTheCheckpointWithTheHud) {
+  StartPlaying();
+  Player::Instance->transform().SetPosition({-6, 0.5f, 0});
+  Die();
+  Menu().GotoCheckPoint();
+  EXPECT_TRUE(Shown("/Canvas/GUI"));
+  EXPECT_FALSE(Shown("/Canvas/Gameover"));
+  EXPECT_EQ(Gm().State, GameState::Playing);
+  EXPECT_FLOAT_EQ(Player::Instance->transform().Position().x, 0);
+  EXPECT_FALSE(engine.LoadPending());
+}
+
+TEST_F(MenuManagerTest, ContinueInTheLastLevelOfAWorldReloadsIt) {
+  StartPlaying();
+  Lm().isLastLevelOfWorld = true;
+  Die();
+  Menu().GotoCheckPoint();
+  EXPECT_EQ(Gm().State, GameState::Dead) << "no respawn";
+  EXPECT_TRUE(Shown("/Canvas/Loading"));
+  EXPECT_EQ(FinishLoad(), "World 1-1");
+}
+
+TEST_F(MenuManagerTest, ContinueInWorld13PutsTheMinionsBack) {
+  REQUIRE_STAND_INS();
+  LoadLevel("World 1-3", 3);
+  auto* minion = AddStandIn<AttackingEnemyStandIn>("Minion", {8, 0.5f, 0});
+  RunSeconds(2.05);
+  Die();
+  int sprays = CountLog("spray false");
+  Menu().GotoCheckPoint();
+  EXPECT_EQ(minion->calls, 1);
+  EXPECT_EQ(CountLog("spray false") - sprays, 1);
+}
+
+TEST_F(MenuManagerTest, ContinueInWorld14ResetsTheCameraBounds300msLater) {
+  REQUIRE_STAND_INS();
+  LoadLevel("World 1-4", 6);
+  auto* camera = AddStandIn<CameraFollowStandIn>("Camera");
+  RunSeconds(2.05);
+  Die();
+  Menu().GotoCheckPoint();
+  RunSeconds(0.25);
+  EXPECT_EQ(camera->calls, 0);
+  RunSeconds(0.1);
+  EXPECT_EQ(camera->calls, 1);
+}
+
+TEST_F(MenuManagerTest, ContinueInWorld15OpensTheBossRoom300msLater) {
+  REQUIRE_STAND_INS();
+  LoadLevel("World 1-5", 7);
+  auto* boss = AddStandIn<BossFightStandIn>("Boss", {20, 1, 0});
+  auto* room = AddStandIn<RoomTriggerStandIn>("Room");
+  boss->initialPosition = {7, 1, 0};
+  RunSeconds(2.05);
+  boss->inRoom = true;
+  Die();
+  EXPECT_EQ(boss->calls, 1) << "the game manager restored the boss at the death";
+  Menu().GotoCheckPoint();
+  RunSeconds(0.25);
+  EXPECT_TRUE(boss->inRoom);
+  RunSeconds(0.1);
+  EXPECT_FALSE(boss->inRoom);
+  EXPECT_EQ(boss->transform().Position(), Vec3(7, 1, 0));
+  EXPECT_EQ(boss->calms, 1);
+  EXPECT_EQ(room->calls, 1);
+
+  // Outside the room nothing moves.
+  boss->transform().SetPosition({20, 1, 0});
+  Die();
+  Menu().GotoCheckPoint();
+  RunSeconds(0.35);
+  EXPECT_EQ(boss->transform().Position(), Vec3(20, 1, 0));
+  EXPECT_EQ(boss->calms, 1);
+  EXPECT_EQ(room->calls, 1);
+}
+
+TEST_F(MenuManagerTest, TheLitterReminderStaysFiveSecondsFromItsFirstShowing) {
+  LoadLevel();
+  Step();
+  GameObject* reminder = Find("/Canvas/Trash");
+  reminder->SetActive(true);
+  RunSeconds(3);
+  reminder->SetActive(true);  // shown again while up: its time runs on
+  RunSeconds(1.9);
+  EXPECT_TRUE(reminder->ActiveSelf());
+  RunSeconds(0.2);
+  EXPECT_FALSE(reminder->ActiveSelf());
+  Step();
+  EXPECT_EQ(Menu().t, 0);
+  reminder->SetActive(true);
+  RunSeconds(4.9);
+  EXPECT_TRUE(reminder->ActiveSelf()) << "a new showing has its own five seconds";
+  RunSeconds(0.2);
+  EXPECT_FALSE(reminder->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace fen::game::testing
