@@ -33,7 +33,7 @@ float Limit(float v, float lo, float hi) {
 
 void GiveDamageToPlayer::DamageTick(Collider2D* other) {
   Player* hero = pickups::HeroOf(other);
-  if (!hero || !hero->isPlaying) return;
+  if (destroyed_ || !hero || !hero->isPlaying) return;
   float now = Time::Now();
   if (now < nextDamage + rateDamage) return;
   // The tick is spent from here on, also when it ends without damage.
@@ -64,6 +64,7 @@ void GiveDamageToPlayer::KnockBack(Player& hero) const {
 }
 
 void GiveDamageToPlayer::DestroySelf() {
+  destroyed_ = true;
   pickups::SpawnIfSet(DestroyFx, transform().Position());
   Destroy(Object());
 }

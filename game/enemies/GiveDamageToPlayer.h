@@ -31,6 +31,8 @@ class GiveDamageToPlayer final : public Component {
   bool LandedOnHead(Player& hero);
   void KnockBack(Player& hero) const;
   void DestroySelf();
+  // A one-hit hazard is gone once it hurt the hero, though its object lasts to the frame's end.
+  bool destroyed_ = false;
 };
 
 }  // namespace fen::game

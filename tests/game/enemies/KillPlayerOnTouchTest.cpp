@@ -1,0 +1,249 @@
+#include <string>
+#include <vector>
+
+#include "engine/components/BoxCollider2D.h"
+#include "game/enemies/KillPlayerOnTouch.h"
+#include "tests/game/pickups/PickupFixture.h"
+
+namespace fen::game::testing {
+namespace {
+
+// The simple monster a hero with full power can jump on.
+using MonsterSimpleAIStandIn = Counter<22>;
+
+struct TouchCase {
+  const char* what;
+  const char* name;
+  int powers;
+  float heroY;  // the killer stands at 0.5; the hero's look is 1 high
+  const char* flags;
+  float lookScale;
+  // What follows
+  bool killed;
+  int powersAfter;
+  int monsterDeaths;
+  bool damageEffect;
+  bool heroActive;
+  std::vector<std::string> logs;
+};
+
+class TouchTest : public PickupTest, public ::testing::WithParamInterface<TouchCase> {
+ protected:
+  void SetUp() override {
+    PickupTest::SetUp();
+    monsterReady = RegisterCounter<MonsterSimpleAIStandIn>("MonsterSimpleAI", "Death");
+  }
+  bool monsterReady = false;
+};
+
+TEST_P(TouchTest, KillsTheHeroUnlessHisPowersShieldHim) {
+  const TouchCase& c = GetParam();
+  if (!monsterReady) GTEST_SKIP() << "the real simple monster has taken its name";
+  LoadLevel(std::string(R"([{"name": ")") + c.name + R"(", "position": [20, 0.5], "components": [
+    {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [1, 1]}},
+    {"type": "MonsterSimpleAI"},
+    {"type": "KillPlayerOnTouch", "fields": {)" +
+            c.flags + "}}]}]");
+  Hero().transform().GetChild(0)->SetLocalScale({c.lookScale, c.lookScale, 1});
+  Gm().powers = c.powers;
+  Gm().superPowerEffect->SetActive(c.powers >= 2);
+  Log::Clear();
+  MoveHero(20.3f, c.heroY);
+
+  GameObject* killer = Find(c.name);
+  EXPECT_EQ(Gm().State == GameState::Dead, c.killed);
+  EXPECT_EQ(!Hero().isPlaying, c.killed);
+  EXPECT_EQ(Gm().powers, c.powersAfter);
+  EXPECT_EQ(killer->GetComponent<MonsterSimpleAIStandIn>()->calls, c.monsterDeaths);
+  EXPECT_EQ(!Hero().Object()->GetComponent<BoxCollider2D>()->Enabled(), c.damageEffect)
+      << "the damage effect switches the hero's box off for a while";
+  if (c.powers >= 2) {
+    EXPECT_EQ(Gm().superPowerEffect->ActiveSelf(), c.powersAfter >= 2);
+  }
+  EXPECT_EQ(Hero().Object()->ActiveSelf(), c.heroActive);
+  std::vector<std::string> logged;
+  for (const auto& line : Log::Lines())
+    for (const std::string& expected : c.logs)
+      if (line.text == expected) logged.push_back(line.text);
+  EXPECT_EQ(logged, c.logs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, TouchTest,
+    ::testing::Values(
+        TouchCase{"NoPowers",
+                  "Spikes",
+                  0,
+                  0.5f,
+                  "",
+                  1,
+                  true,
+                  0,
+                  0,
+                  false,
+                  true,
+                  {"Touched", "Spikes is killer"}},
+        TouchCase{"OnePower",
+                  "Spikes",
+                  1,
+                  0.5f,
+                  "",
+                  1,
+                  true,
+                  1,
+                  0,
+                  false,
+                  true,
+                  {"Touched", "Spikes is killer"}},
+        TouchCase{"TwoPowersFromTheSide",
+                  "Spikes",
+                  2,
+                  0.5f,
+                  "",
+                  1,
+                  false,
+                  0,
+                  0,
+                  true,
+                  true,
+                  {"Touched", "Touched Enemy with 2 bones"}},
+        // Feet (y - half the look's height) exactly at the killer's height: not from above.
+        TouchCase{"TwoPowersFeetLevel",
+                  "Spikes",
+                  2,
+                  1,
+                  "",
+                  1,
+                  false,
+                  0,
+                  0,
+                  true,
+                  true,
+                  {"Touched", "Touched Enemy with 2 bones"}},
+        TouchCase{"TwoPowersFromAbove",
+                  "Spikes",
+                  2,
+                  1.05f,
+                  "",
+                  1,
+                  false,
+                  2,
+                  1,
+                  false,
+                  true,
+                  {"Touched", "Jumped over Enemy with 3 bones"}},
+        // The look's own height counts, not its scaled one.
+        TouchCase{"TwoPowersFromAboveWithABigLook",
+                  "Spikes",
+                  2,
+                  1.05f,
+                  "",
+                  2,
+                  false,
+                  2,
+                  1,
+                  false,
+                  true,
+                  {"Touched", "Jumped over Enemy with 3 bones"}},
+        TouchCase{"KillZoneWithTwoPowers",
+                  "Kill Zone",
+                  2,
+                  0.5f,
+                  "",
+                  1,
+                  true,
+                  2,
+                  0,
+                  false,
+                  true,
+                  {"Touched"}},
+        TouchCase{"KillZoneSkipsRemovingEnemies",
+                  "Kill Zone",
+                  2,
+                  0.5f,
+                  R"("killEnemies": true)",
+                  1,
+                  true,
+                  2,
+                  0,
+                  false,
+                  true,
+                  {"Touched"}},
+        // The hero survives the touch, then goes as one more thing that can be hurt.
+        TouchCase{"KillEnemiesRemovesASurvivingHero",
+                  "Spikes",
+                  2,
+                  0.5f,
+                  R"("killEnemies": true)",
+                  1,
+                  false,
+                  0,
+                  0,
+                  true,
+                  false,
+                  {"Touched", "Touched Enemy with 2 bones"}},
+        // Switched off first; the power rule still runs on him.
+        TouchCase{"KillAnythingBeforeThePowerRule",
+                  "Spikes",
+                  2,
+                  0.5f,
+                  R"("killAnything": true)",
+                  1,
+                  false,
+                  0,
+                  0,
+                  true,
+                  false,
+                  {"Touched", "Touched Enemy with 2 bones"}},
+        TouchCase{"KillAnythingWithoutPowers",
+                  "Spikes",
+                  0,
+                  0.5f,
+                  R"("killAnything": true)",
+                  1,
+                  true,
+                  0,
+                  0,
+                  false,
+                  false,
+                  {"Touched", "Spikes is killer"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct RemovalCase {
+  const char* what;
+  const char* flags;
+  bool enemyRemoved, crateRemoved;
+};
+
+class RemovalTest : public PickupTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RemovalTest, RemovesEnemiesOrAnythingThatEnters) {
+  const RemovalCase& c = GetParam();
+  auto mover = [](const char* name, const char* extra) {
+    return std::string(R"(, {"name": ")") + name + R"(", "position": [-20, 5], "components": [
+      {"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
+      {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}})" +
+           extra + "]}";
+  };
+  LoadLevel(std::string(R"([{"name": "Pit", "position": [20, 5], "components": [
+    {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [2, 1]}},
+    {"type": "KillPlayerOnTouch", "fields": {)") +
+            c.flags + "}}]}" + mover("Walker", R"(, {"type": "DamageProbe"})") +
+            mover("Crate", "") + "]");
+  Find("Walker")->transform().SetPosition({19.5f, 5, 0});
+  Find("Crate")->transform().SetPosition({20.5f, 5, 0});
+  StepPhysics(2);
+  EXPECT_EQ(!Find("Walker")->ActiveSelf(), c.enemyRemoved);
+  EXPECT_EQ(!Find("Crate")->ActiveSelf(), c.crateRemoved);
+  EXPECT_EQ(Gm().State, GameState::Menu) << "no hero came near";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, RemovalTest,
+    ::testing::Values(RemovalCase{"Neither", "", false, false},
+                      RemovalCase{"Enemies", R"("killEnemies": true)", true, false},
+                      RemovalCase{"Anything", R"("killAnything": true)", true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace fen::game::testing
