@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
+#include "engine/components/Image.h"
+#include "engine/components/SpriteRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HelperFunctions.h"
 #include "engine/core/TypeRegistry.h"
@@ -75,13 +77,6 @@ void SetActive(const Ref<GameObject>& obj, bool active) {
 GameObject* FirstChild(GameObject* obj) {
   return obj && obj->transform().ChildCount() > 0 ? &obj->transform().GetChild(0)->gameObject()
                                                   : nullptr;
-}
-
-Component* ComponentNamed(GameObject* obj, std::string_view type) {
-  if (!obj) return nullptr;
-  for (auto& c : obj->Components())
-    if (c->TypeName() == type) return c.get();
-  return nullptr;
 }
 
 void AskServiceHub(std::string_view op) {
@@ -209,15 +204,13 @@ Routine GameManager::PowerEffect() {
 }
 
 void GameManager::TintHero(Color color) {
-  Component* sprite =
-      Player ? ComponentNamed(FirstChild(Player->Object()), "SpriteRenderer") : nullptr;
-  if (sprite) NamedCalls::WriteField(sprite, "color", {color.r, color.g, color.b, color.a});
+  GameObject* look = Player ? FirstChild(Player->Object()) : nullptr;
+  if (auto* sprite = look ? look->GetComponent<SpriteRenderer>() : nullptr) sprite->color = color;
 }
 
 void GameManager::SetPowerMeterFill(float fill) {
   GameObject* meter = FirstChild(FirstChild(powerCanvas.Get()));
-  if (Component* image = ComponentNamed(meter, "Image"))
-    NamedCalls::WriteField(image, "fillAmount", fill);
+  if (auto* image = meter ? meter->GetComponent<ui::Image>() : nullptr) image->fillAmount = fill;
 }
 
 void GameManager::SaveCheckPoint() {

@@ -1,3 +1,5 @@
+#include "engine/components/Image.h"
+#include "engine/components/SpriteRenderer.h"
 #include "engine/core/StateDump.h"
 #include "tests/game/flow/LevelFixture.h"
 
@@ -32,16 +34,12 @@ class GameManagerTest : public LevelTest {
 TEST_F(GameManagerTest, PowersGrowTheHeroAndOnlyTheSecondOnesRefillHealth) {
   LoadLevel();
   engine.Frame();
-  ImageStandIn* fill = nullptr;
-  if (StandInReady<ImageStandIn>())
-    fill = Find("/Effects/PowerCanvas/Frame/Fill")->AddComponent<ImageStandIn>();
+  auto* fill = Find("/Effects/PowerCanvas/Frame/Fill")->AddComponent<ui::Image>();
   Hero().Health = 40;
   Gm().AddPowers();
   EXPECT_EQ(Gm().powers, 1);
   EXPECT_EQ(Hero().Health, 40);
-  if (fill) {
-    EXPECT_FLOAT_EQ(fill->fillAmount, 0.5f);
-  }
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0.5f);
   Gm().AddPowers();
   EXPECT_EQ(Hero().Health, 100);
   Hero().Health = 40;
@@ -51,15 +49,16 @@ TEST_F(GameManagerTest, PowersGrowTheHeroAndOnlyTheSecondOnesRefillHealth) {
   EXPECT_FLOAT_EQ(Hero().moveSpeed, 4.5f);
   EXPECT_NEAR(Hero().transform().LocalScale().x, 1.157625f, 1e-5);
   EXPECT_NEAR(Hero().transform().LocalScale().y, 1.157625f, 1e-5);
-  if (fill) {
-    EXPECT_FLOAT_EQ(fill->fillAmount, 1.5f) << "not clamped; shows as full";
-  }
+  EXPECT_FLOAT_EQ(fill->fillAmount, 1.5f) << "not clamped; shows as full";
 }
 
 TEST_F(GameManagerTest, OnePickupBlinksTenCyclesThenShowsTheSuperPowerFromTwo) {
   LoadLevel();
+  GameObject* look = engine.GetScene().CreateObject("Look", &Hero().transform());
+  auto* sprite = look->AddComponent<SpriteRenderer>();
   engine.Frame();
   Gm().AddPowers();
+  EXPECT_FLOAT_EQ(sprite->color.g, 0.8396226f) << "the first blink colour";
   GameObject* particles = Find("/Effects/Particles");
   EXPECT_TRUE(particles->ActiveSelf());
   EXPECT_EQ(Find("/Effects/PowerCanvas")->transform().Position(), Vec3(-3, 2.5f, 0))
@@ -69,6 +68,7 @@ TEST_F(GameManagerTest, OnePickupBlinksTenCyclesThenShowsTheSuperPowerFromTwo) {
   EXPECT_EQ(particles->transform().Position(), Vec3(4, 2, 1)) << "the particles follow the hero";
   RunSeconds(1.6);
   EXPECT_EQ(Count("in Routine"), 10);
+  EXPECT_EQ(sprite->color, Color::White()) << "the hero's own colours come back";
   EXPECT_EQ(Gm().effectCount, 0);
   EXPECT_FALSE(particles->ActiveSelf());
   EXPECT_FALSE(Find("/Effects/PowerCanvas")->ActiveSelf());

@@ -73,11 +73,6 @@ class FloatingTextStandIn final : public Component, public IFloatingTextTarget {
   }
 };
 
-class ImageStandIn final : public Component {
- public:
-  float fillAmount = 0;
-};
-
 // Registers every stand-in whose class name is still free.
 inline void RegisterStandIns() {
   RegisterStandIn<MenuManagerStandIn>("MenuManager", [](auto& t) {
@@ -98,8 +93,6 @@ inline void RegisterStandIns() {
   RegisterCounter<SunFacesStandIn>("SunFaces", "HAppyEnd");
   RegisterCounter<CharacterHolderStandIn>("CharacterHolder", "Count");
   RegisterStandIn<FloatingTextStandIn>("FloatingText", [](auto&) {});
-  RegisterStandIn<ImageStandIn>("Image",
-                                [](auto& t) { t.Field("fillAmount", &ImageStandIn::fillAmount); });
 }
 
 // True when the stand-in T holds its class name (no real class has taken it).
