@@ -7,44 +7,18 @@
 #include "game/player/Player.h"
 #include "game/screens/LoadingSreen.h"
 #include "game/screens/MenuManager.h"
-#include "tests/game/screens/ScreenTest.h"
+#include "tests/game/screens/LevelScreenTest.h"
 
 namespace fen::game::testing {
 namespace {
 
-class MenuManagerTest : public ScreenTest {
+class MenuManagerTest : public LevelScreenTest {
  protected:
   void TearDown() override {
     Application::NotifyFocus(true);
-    ScreenTest::TearDown();
+    LevelScreenTest::TearDown();
   }
   MenuManager& Menu() { return *MenuManager::Instance; }
-  GameManager& Gm() { return *GameManager::Instance; }
-  LevelManager& Lm() { return *LevelManager::Instance; }
-  // Past the start screen: the game is playing.
-  void StartPlaying(const std::string& scene = "World 1-1", int buildIndex = 1) {
-    LoadLevel(scene, buildIndex);
-    RunSeconds(2.05);
-    ASSERT_EQ(Gm().State, GameState::Playing);
-  }
-  // World 1-2 hands over to "BunnyScene", its managers carried along.
-  void GoToBunnyScene() {
-    LoadLevel("World 1-2", 2);
-    Step();
-    SceneManager::LoadSceneAsync(5);
-    ASSERT_EQ(FinishLoad(), "BunnyScene");
-  }
-  void Die() {
-    Lm().KillPlayer();
-    RunSeconds(1.1);
-    ASSERT_TRUE(Shown("/Canvas/Gameover"));
-  }
-  template <class T>
-  T* AddStandIn(const char* name, Vec3 at = {}) {
-    GameObject* obj = engine.GetScene().CreateObject(name);
-    obj->transform().SetPosition(at);
-    return obj->AddComponent<T>();
-  }
 };
 
 TEST_F(MenuManagerTest, ALevelOpensOnTheStartScreenWithTheCoverRegisteredAndHidden) {
@@ -177,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SceneLoadCase{"World 1-1", 1, "RestartGame", "World 1-1"},
                       SceneLoadCase{"World 1-3", 3, "RestartGame", "World 1-3"},
                       SceneLoadCase{"World 1-1", 1, "HomeScene", "MainMenu"},
-                      SceneLoadCase{"World 1-1", 1, "NextLevel", "World 1-2"}));
+                      SceneLoadCase{"World 1-1", 1, "NextLevel", "World 1-2"}),
+    [](const auto& info) { return TestName(info.param.operation, info.param.scene); });
 
 TEST_F(MenuManagerTest, TheBunnySceneRestartsWorld12AndGoesOnToWorld13) {
   GoToBunnyScene();
@@ -278,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, GameOverSprayTest,
                          ::testing::Values(SprayCase{"World 1-1", 1, false},
                                            SprayCase{"World 1-3", 3, false},
                                            SprayCase{"World 1-4", 6, true},
-                                           SprayCase{"World 1-5", 7, true}));
+                                           SprayCase{"World 1-5", 7, true}),
+                         [](const auto& info) { return TestName(info.param.scene); });
 
 TEST_F(MenuManagerTest, ContinueRespawnsAtTheCheckpointWithTheHud) {
   StartPlaying();

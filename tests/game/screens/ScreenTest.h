@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -23,6 +24,16 @@ namespace fen::game::testing {
 inline std::string ScreenFixture(const std::string& name) {
   return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/screens/" + name;
 }
+// A test name from parts, keeping letters and digits only ("World 1-5" -> "World15").
+template <class... Parts>
+std::string TestName(const Parts&... parts) {
+  std::string out;
+  for (const std::string& part : {std::string(parts)...})
+    for (char ch : part)
+      if (std::isalnum(static_cast<unsigned char>(ch))) out += ch;
+  return out;
+}
+
 inline std::string MenuFixture(const std::string& name) {
   return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/menu/" + name;
 }
