@@ -279,8 +279,10 @@ class LitterTest : public PickupTest {
     waste = litter->GetComponent<ToxicWaste>();
   }
   // A copy of the hero's bullet, as the ranged attack names it.
-  GameObject* Shoot() {
-    GameObject* bullet = Add(R"J([{"name": "P Bullet(Clone)", "position": [3, 0.5], "components": [
+  // A weak handle: the bullet may be gone by the time the step is over.
+  Ref<GameObject> Shoot() {
+    Ref<GameObject> bullet =
+        Add(R"J([{"name": "P Bullet(Clone)", "position": [3, 0.5], "components": [
       {"type": "CircleCollider2D", "fields": {"radius": 0.1}},
       {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]}])J")[0];
     StepPhysics();
