@@ -75,6 +75,8 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeName_; }
   int ActiveBuildIndex() const { return activeIndex_; }
   bool LoadPending() const { return pending_.has_value(); }
+  // The scene a pending load will bring (empty when none, or for a scene file).
+  std::string PendingSceneName() const { return pending_ ? pending_->name : std::string(); }
 
   void Frame();
   void RunFrames(int n) {

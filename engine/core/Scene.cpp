@@ -50,15 +50,40 @@ GameObject* Scene::CreateDormant(std::string name, Transform* parent) {
 }
 
 void Scene::Activate(const std::vector<GameObject*>& roots) {
-  // Mark whole subtrees live first, so that objects woken early can already find the rest.
-  std::vector<GameObject*> stack(roots.begin(), roots.end());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    o->live_ = true;
-    for (auto* c : o->transform_.Children()) stack.push_back(&c->gameObject());
+  // First every object of the new trees is live with its active state known, so that a
+  // component woken early already finds the others (by type, by tag, active or not); then
+  // the wake-ups run in hierarchy order.
+  std::vector<GameObject*> order;
+  for (GameObject* r : roots) {
+    std::vector<GameObject*> stack{r};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      o->live_ = true;
+      Transform* p = o->transform_.Parent();
+      bool parentActive = p ? p->gameObject().activeInHierarchy_ : true;
+      o->activeInHierarchy_ = parentActive && o->activeSelf_ && !o->destroying_;
+      order.push_back(o);
+      auto& ch = o->transform_.Children();
+      for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
   }
-  for (GameObject* r : roots) RefreshActive(r);
+  std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+  for (auto& ref : refs) {
+    GameObject* o = ref.Get();
+    if (!o || !o->activeInHierarchy_ || o->destroying_) continue;
+    o->awakeDone_ = true;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyed_) continue;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (!o->activeInHierarchy_) break;  // Awake switched its own object off
+      }
+      if (c->enabled_ && !c->destroyed_) EnableComponent(c);
+    }
+  }
 }
 
 void Scene::OnComponentAttached(Component* c) {

@@ -87,6 +87,27 @@ TEST_F(SceneFileTest, ReadsFieldsReferencesAndHierarchy) {
   EXPECT_EQ(dump["components"][0]["fields"]["targets"][1], "/A/Kid");
 }
 
+// Counts, when woken, the active objects with a Fixture in the whole scene.
+class Census : public fen::Component {
+ public:
+  int seen = -1;
+  void Awake() override { seen = int(fen::Scene::Current()->FindObjectsOfType<Fixture>().size()); }
+};
+FEN_REGISTER(Census) {
+  t.Field("seen", &Census::seen);
+}
+
+TEST_F(SceneFileTest, AnObjectWokenFirstFindsTheRestOfTheFile) {
+  auto r = Load(R"({"objects": [
+    {"name": "Counter", "components": [{"type": "Census"}]},
+    {"name": "A", "components": [{"type": "Fixture"}]},
+    {"name": "B", "children": [{"name": "C", "components": [{"type": "Fixture"}]}]},
+    {"name": "Off", "active": false, "components": [{"type": "Fixture"}]}]})");
+  ASSERT_TRUE(r.ok);
+  engine.GetScene().Activate(r.roots);
+  EXPECT_EQ(engine.GetScene().Find("/Counter")->GetComponent<Census>()->seen, 2);
+}
+
 struct BadCase {
   const char* text;
   const char* message;
