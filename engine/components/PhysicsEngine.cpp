@@ -238,6 +238,10 @@ void PhysicsEngine::FixedStep(float dt) {
     auto key = std::minmax(e.a, e.b);
     Collider2D* a = ColliderOf(e.ownerA);
     Collider2D* b = ColliderOf(e.ownerB);
+    // A handler earlier in this pass may have switched a collider off: it meets nothing more.
+    if (e.phase != TriggerPhase::Exit &&
+        (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()))
+      continue;
     switch (e.phase) {
       case TriggerPhase::Enter:
         if (!contacts_.insert(key).second) continue;

@@ -106,6 +106,26 @@ TEST_F(PhysicsComponentsTest, TriggerEnterStayExitAndExitOnDisableDeactivateDest
   EXPECT_EQ(log->calls.size(), 8u);
 }
 
+// Switches its own object off at the first touch, as a hero that dies on a hazard.
+class OffOnTouch : public fen::Component {
+ public:
+  void OnTriggerEnter2D(fen::Collider2D*) override { Object()->SetActive(false); }
+};
+FEN_REGISTER(OffOnTouch) {}
+
+TEST_F(PhysicsComponentsTest, AColliderSwitchedOffInAPassMeetsNothingMoreInIt) {
+  auto* first = Box("first", {0, 0}, {1, 1}, true, "Item");
+  auto* second = Box("second", {0, 0}, {1, 1}, true, "Item");
+  auto* logFirst = first->AddComponent<ContactLog>();
+  auto* logSecond = second->AddComponent<ContactLog>();
+  auto* hero = Box("hero", {0, 0}, {0.5f, 0.5f}, false, "Player");
+  hero->AddComponent<fen::Rigidbody2D>()->SetBodyType(fen::BodyType::Kinematic);
+  hero->AddComponent<OffOnTouch>();
+  engine.RunFrames(2);
+  EXPECT_EQ(logFirst->calls, (std::vector<std::string>{"enter hero", "exit hero"}));
+  EXPECT_TRUE(logSecond->calls.empty());
+}
+
 TEST_F(PhysicsComponentsTest, TwoBodylessCollidersNeverMeet) {
   auto* zone = Box("zone", {0, 0}, {2, 2}, true, "Trigger");
   auto* log = zone->AddComponent<ContactLog>();
