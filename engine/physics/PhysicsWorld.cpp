@@ -217,6 +217,7 @@ BodyId PhysicsWorld::CreateBody(BodyType type, Vec2 position, float rotationDeg,
   record.owner = owner;
   record.body = world->CreateBody(&def);
   BodyId id = bodies.Add(std::move(record));
+  if (type == BodyType::Dynamic) ++dynamicBodies;
   ApplyMass(*bodies.Find(id));
   return id;
 }
@@ -227,6 +228,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
   for (SpringId spring : std::vector<SpringId>(body->springs)) DestroySpring(spring);
   for (ShapeId shape : std::vector<ShapeId>(body->shapes))
     if (ShapeRecord* record = shapes.Find(shape)) DestroyShapeRecord(*record);
+  if (body->body->GetType() == b2_dynamicBody) --dynamicBodies;
   world->DestroyBody(body->body);
   bodies.Remove(id);
 }
@@ -238,6 +240,8 @@ bool PhysicsWorld::IsValid(BodyId body) const {
 void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
   BodyRecord* body = FindBody(id, "SetBodyType");
   if (!body || body->body->GetType() == ToB2(type)) return;
+  if (body->body->GetType() == b2_dynamicBody) --dynamicBodies;
+  if (type == BodyType::Dynamic) ++dynamicBodies;
   body->body->SetType(ToB2(type));
   ApplyMass(*body);
 }
@@ -568,6 +572,7 @@ void PhysicsWorld::WakeTouching(const ShapeRecord& shape) {
 
 // Nor does it wake a sleeping body that static geometry is moved into.
 void PhysicsWorld::WakeBodiesAround(const ShapeRecord& shape) {
+  if (dynamicBodies == 0) return;
   for (b2Fixture* fixture : shape.fixtures) {
     FixtureProbe::ForEachIn(*world, fixture->GetAABB(0), [](b2Fixture& other) {
       if (other.GetBody()->GetType() == b2_dynamicBody) other.GetBody()->SetAwake(true);

@@ -168,6 +168,7 @@ class PhysicsWorld final {
   uint64_t nextSerial = 1;
   TriggerTracker triggers;
   bool debugRecording = false;
+  int dynamicBodies = 0;  // moving static geometry needs to wake bodies only when there are some
   mutable std::vector<DebugRay> debugRays;
 };
 
