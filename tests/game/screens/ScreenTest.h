@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/components/AudioEngine.h"
