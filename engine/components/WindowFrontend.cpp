@@ -251,6 +251,13 @@ bool WindowFrontend::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) OnFocus(true);
       break;
+    // Phones send the app to the background without a focus event.
+    case SDL_APP_WILLENTERBACKGROUND:
+      OnFocus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      OnFocus(true);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       OnKey(event);

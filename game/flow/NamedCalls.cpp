@@ -35,6 +35,10 @@ bool NamedCalls::CallFirst(std::string_view type, std::string_view op) {
   return Call(SceneLookup::FindByTypeName(type), op);
 }
 
+bool NamedCalls::CallFirstEvenInactive(std::string_view type, std::string_view op) {
+  return Call(SceneLookup::FindByTypeName(type, true), op);
+}
+
 bool NamedCalls::Call(Component* component, std::string_view op) {
   if (!component || !component->Type()) return false;
   const OperationInfo* info = component->Type()->FindOperation(op);

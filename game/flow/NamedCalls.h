@@ -15,6 +15,8 @@ class NamedCalls {
   // The no-argument operation `op` on the first active component registered as `type`.
   // False (and nothing happens) when there is no such component or operation.
   static bool CallFirst(std::string_view type, std::string_view op);
+  // The same, also on components of inactive objects (a hidden cover that shows itself).
+  static bool CallFirstEvenInactive(std::string_view type, std::string_view op);
   // The operation on one component; false when its class does not offer it.
   static bool Call(Component* component, std::string_view op);
 

@@ -40,7 +40,7 @@ void ResetData::UnlockAll() {
 }
 
 void ResetData::ReloadScene() {
-  NamedCalls::CallFirst("LoadingSreen", "Show");
+  NamedCalls::CallFirstEvenInactive("LoadingSreen", "Show");
   SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().buildIndex);
   if (soundManager) soundManager->PlaySfx(soundManager->soundClick, 0.5f);
 }

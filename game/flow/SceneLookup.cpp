@@ -9,11 +9,11 @@ bool SceneLookup::IsActive(const GameObject& obj) {
   return true;
 }
 
-Component* SceneLookup::FindByTypeName(std::string_view type) {
+Component* SceneLookup::FindByTypeName(std::string_view type, bool includeInactive) {
   Scene* scene = Scene::Current();
   if (!scene) return nullptr;
   for (Component* c : scene->FindObjectsOfType<Component>(true))
-    if (c->TypeName() == type && IsActive(*c->Object())) return c;
+    if (c->TypeName() == type && (includeInactive || IsActive(*c->Object()))) return c;
   return nullptr;
 }
 

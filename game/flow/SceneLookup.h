@@ -36,7 +36,7 @@ class SceneLookup {
   }
 
   // Components by their registered class name, for classes this folder does not include.
-  static Component* FindByTypeName(std::string_view type);
+  static Component* FindByTypeName(std::string_view type, bool includeInactive = false);
   static std::vector<Component*> FindAllByTypeName(std::string_view type);
 };
 
