@@ -1,13 +1,9 @@
 #include "engine/components/SpriteRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
+#include <cmath>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -16,8 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/gfx/SpriteMetadata.h"
-#include "engine/gfx/SvgDocument.h"
+#include "engine/gfx/SpriteGeometry.h"
 
 namespace fen {
 
@@ -32,185 +27,25 @@ FEN_REGISTER(SpriteRenderer) {
   t.Field("size", &SpriteRenderer::size);
 }
 
-// What a sprite measures in the world, read from the art and its metadata alone. The sprite
-// library reads the same files when it draws; this reading needs no renderer.
-struct SpriteFacts {
-  bool known = false;
-  Vec2 size;  // world units at scale 1
-  Vec2 pivot{0.5f, 0.5f};
-};
-
 namespace {
 
-struct ImageFacts {
-  std::string error;  // empty when the image could be read
-  Vec2 art;
-  SheetMeta sheet;
-  std::vector<FrameMeta> frames;
-};
-
-bool EndsWith(std::string_view s, std::string_view suffix) {
-  if (s.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i])
-      return false;
-  return true;
-}
-
-std::optional<std::string> ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string StemOf(const std::string& file) {
-  size_t slash = file.find_last_of('/');
-  size_t dot = file.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file;
-  return file.substr(0, dot);
-}
-
-std::string FolderOf(const std::string& file) {
-  size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-}
-
-bool IsIndex(const std::string& s) {
-  return !s.empty() && s.size() < 9 &&
-         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool RectInside(const Rect& r, Vec2 size) {
-  constexpr float kSlack = 0.01f;
-  return r.x >= -kSlack && r.y >= -kSlack && r.x + r.w <= size.x + kSlack &&
-         r.y + r.h <= size.y + kSlack;
-}
-
-// "art/coin" names art/coin.svg, else art/coin.png, as the sprite library resolves it.
-std::string ResolveImage(const std::string& file) {
-  if (EndsWith(file, ".svg") || EndsWith(file, ".png")) return file;
-  for (const char* ext : {".svg", ".png"})
-    if (std::filesystem::exists(Assets::Resolve(file + ext))) return file + ext;
-  return file;
-}
-
-bool ReadArtSize(const std::string& file, Vec2& art, std::string& error) {
-  std::string path = Assets::Resolve(file);
-  if (!std::filesystem::is_regular_file(path)) {
-    error = path + ": no such file";
-    return false;
-  }
-  if (EndsWith(file, ".svg")) {
-    auto svg = SvgDocument::Open(path, error);
-    if (!svg) return false;
-    art = svg->ArtSize();
-    return true;
-  }
-  SDL_Surface* png = IMG_Load(path.c_str());
-  if (!png) {
-    error = path + ": " + IMG_GetError();
-    return false;
-  }
-  art = {float(png->w), float(png->h)};
-  SDL_FreeSurface(png);
-  return true;
-}
-
-ImageFacts ReadImage(const std::string& file) {
-  ImageFacts facts;
-  if (auto text = ReadText(Assets::Resolve(StemOf(file) + ".sprite.json"))) {
-    if (auto sheet =
-            SpriteMetadata::ParseSheet(*text, Assets::Resolve(StemOf(file) + ".sprite.json"))) {
-      facts.sheet = std::move(*sheet);
-      facts.frames = facts.sheet.frames;
-    }
-  }
-  if (!ReadArtSize(file, facts.art, facts.error)) return facts;
-  if (facts.sheet.gridColumns > 0)
-    facts.frames = SpriteMetadata::GridFrames(facts.sheet, facts.art);
-  // Frames outside the image are dropped, as the library drops them, so indices agree.
-  std::erase_if(facts.frames,
-                [&](const FrameMeta& f) { return !f.rect || !RectInside(*f.rect, facts.art); });
-  return facts;
-}
-
-const ImageFacts& ImageOf(const std::string& file) {
-  static std::unordered_map<std::string, ImageFacts> cache;
-  std::string key = Assets::Resolve(file);
+// One measurement per sprite name and content folder for the whole run, so each unmeasurable
+// name logs once. The sheets stay quiet about bad files: the sprite library reports those when
+// it draws, and headless runs have only the one line per name.
+const std::optional<SpriteGeometry>& MeasureSprite(const std::string& name) {
+  static std::unordered_map<std::string, std::unique_ptr<SpriteSheets>> sheetsByFolder;
+  static std::unordered_map<std::string, std::optional<SpriteGeometry>> cache;
+  const std::string& folder = Assets::ContentDir();
+  std::string key = folder + '\n' + name;
   auto found = cache.find(key);
   if (found != cache.end()) return found->second;
-  return cache.emplace(key, ReadImage(file)).first->second;
-}
-
-const std::optional<SheetMeta>& AtlasOf(const std::string& file) {
-  static std::unordered_map<std::string, std::optional<SheetMeta>> cache;
-  std::string path = Assets::Resolve(file);
-  auto found = cache.find(path);
-  if (found != cache.end()) return found->second;
-  std::optional<SheetMeta> atlas;
-  if (auto text = ReadText(path)) atlas = SpriteMetadata::ParseAtlas(*text, path);
-  return cache.emplace(path, std::move(atlas)).first->second;
-}
-
-SpriteFacts Facts(Vec2 rectSize, Vec2 pivot, float pixelsPerUnit) {
-  return {true, rectSize / pixelsPerUnit, pivot};
-}
-
-std::optional<SpriteFacts> MeasureFromAtlas(const std::string& file, const std::string& entry,
-                                            std::string& error) {
-  const std::optional<SheetMeta>& atlas = AtlasOf(file);
-  if (!atlas) return error = Assets::Resolve(file) + ": unreadable atlas", std::nullopt;
-  for (const FrameMeta& f : atlas->frames) {
-    if (f.name != entry) continue;
-    const ImageFacts& image = ImageOf(FolderOf(file) + f.image);
-    if (!image.error.empty()) return error = image.error, std::nullopt;
-    Rect rect = f.rect.value_or(Rect{0, 0, image.art.x, image.art.y});
-    if (!RectInside(rect, image.art)) break;
-    return Facts({rect.w, rect.h}, f.pivot.value_or(atlas->pivot),
-                 f.pixelsPerUnit.value_or(atlas->pixelsPerUnit));
-  }
-  error = Assets::Resolve(file) + " has no usable sprite '" + entry + "'";
-  return std::nullopt;
-}
-
-std::optional<SpriteFacts> MeasureFromImage(const std::string& file, const std::string& frame,
-                                            std::string& error) {
-  const ImageFacts& image = ImageOf(ResolveImage(file));
-  if (!image.error.empty()) return error = image.error, std::nullopt;
-  if (frame.empty()) return Facts(image.art, image.sheet.pivot, image.sheet.pixelsPerUnit);
-  const FrameMeta* meta = nullptr;
-  for (const FrameMeta& f : image.frames)
-    if (f.name == frame) meta = &f;
-  if (!meta && IsIndex(frame) && std::stoul(frame) < image.frames.size())
-    meta = &image.frames[std::stoul(frame)];
-  if (!meta) return error = Assets::Resolve(file) + " has no frame '" + frame + "'", std::nullopt;
-  return Facts({meta->rect->w, meta->rect->h}, meta->pivot.value_or(image.sheet.pivot),
-               meta->pixelsPerUnit.value_or(image.sheet.pixelsPerUnit));
-}
-
-SpriteFacts MeasureUncached(const std::string& name) {
-  size_t hash = name.find('#');
-  std::string file = name.substr(0, hash);
-  std::string part = hash == std::string::npos ? std::string() : name.substr(hash + 1);
-  std::string error = "the name has no file";
-  std::optional<SpriteFacts> facts;
-  if (!file.empty())
-    facts = EndsWith(file, ".atlas.json") ? MeasureFromAtlas(file, part, error)
-                                          : MeasureFromImage(file, part, error);
-  if (facts) return *facts;
-  Log::Error("sprite '" + name + "': " + error + "; its bounds use the renderer's size");
-  return {};
-}
-
-// One measurement per sprite name and content folder for the whole run.
-const SpriteFacts& MeasureSprite(const std::string& name) {
-  static std::unordered_map<std::string, SpriteFacts> cache;
-  std::string key = Assets::ContentDir() + '\n' + name;
-  auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
-  return cache.emplace(key, MeasureUncached(name)).first->second;
+  auto& sheets = sheetsByFolder[folder];
+  if (!sheets) sheets = std::make_unique<SpriteSheets>(folder);
+  std::string error;
+  std::optional<SpriteGeometry> geometry = sheets->Measure(name, error);
+  if (!geometry)
+    Log::Error("sprite '" + name + "': " + error + "; its bounds use the renderer's size");
+  return cache.emplace(key, std::move(geometry)).first->second;
 }
 
 }  // namespace
@@ -231,20 +66,20 @@ const std::string& SpriteRenderer::ShownSprite() const {
   return sprite;
 }
 
-const SpriteFacts* SpriteRenderer::Measure() const {
+const SpriteGeometry* SpriteRenderer::Measure() const {
   const std::string& name = ShownSprite();
   if (name.empty()) return nullptr;
   if (!measured_ || name != measuredName_) {
     measuredName_ = name;
     measured_ = &MeasureSprite(name);
   }
-  return measured_->known ? measured_ : nullptr;
+  return *measured_ ? &**measured_ : nullptr;
 }
 
 Bounds SpriteRenderer::LocalBounds() const {
-  if (const SpriteFacts* facts = Measure()) {
-    Vec2 s = facts->size;
-    return {{(0.5f - facts->pivot.x) * s.x, (0.5f - facts->pivot.y) * s.y}, s * 0.5f};
+  if (const SpriteGeometry* geometry = Measure()) {
+    Vec2 s = geometry->WorldSize();
+    return {{(0.5f - geometry->pivot.x) * s.x, (0.5f - geometry->pivot.y) * s.y}, s * 0.5f};
   }
   return {{0, 0}, size * 0.5f};
 }

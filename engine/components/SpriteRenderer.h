@@ -2,16 +2,17 @@
 // Animator playing a clip, the clip's current frame is shown instead of `sprite`.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "engine/components/Drawable.h"
 #include "engine/core/Component.h"
+#include "engine/gfx/SpriteGeometry.h"
 
 namespace fen {
 
 class Animator;
-struct SpriteFacts;
 
 class SpriteRenderer final : public Component, public WorldDrawable {
  public:
@@ -29,7 +30,8 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   // The sprite name drawn this frame: the animator's current frame, else `sprite`.
   const std::string& ShownSprite() const;
   // World-space bounds of the shown sprite, from its pixels per unit, pivot and rect as the art
-  // metadata gives them (read without a renderer, so headless runs agree with windowed ones).
+  // metadata gives them (read without a renderer by the sprite library's own rules, so headless
+  // runs agree with windowed ones).
   Bounds GetBounds() const;
 
   int SortingOrder() const override { return sortingOrder; }
@@ -38,12 +40,12 @@ class SpriteRenderer final : public Component, public WorldDrawable {
  private:
   Bounds LocalBounds() const;
   Animator* FindAnimator() const;
-  const SpriteFacts* Measure() const;
+  const SpriteGeometry* Measure() const;
   // Looked up again whenever the object's component list changes.
   mutable Ref<Animator> animator_;
   mutable size_t animatorCheckedAt_ = size_t(-1);
   mutable std::string measuredName_;
-  mutable const SpriteFacts* measured_ = nullptr;
+  mutable const std::optional<SpriteGeometry>* measured_ = nullptr;
 };
 
 }  // namespace fen

@@ -1,8 +1,6 @@
 // Loads sprites by name and keeps them: SVG art rasterised with librsvg, PNG art via SDL_image,
-// each with optional metadata (docs/art-format.md). Names are paths under the content root:
-//   "art/hero_run.svg"             the whole image ("art/hero_run" finds .svg, then .png);
-//   "art/hero_run.svg#2"           a frame of its sidecar, by name or by index;
-//   "art/props.atlas.json#crate"   a named sprite of an atlas.
+// each with optional metadata (docs/art-format.md). Names are paths under the content root, cut
+// into sprites as SpriteGeometry.h says.
 // A name that cannot be loaded logs one error and yields a magenta and black checker, so a
 // missing asset is plain to see and never a crash.
 #pragma once
@@ -13,7 +11,7 @@
 #include <unordered_map>
 
 #include "engine/gfx/Sprite.h"
-#include "engine/gfx/SpriteMetadata.h"
+#include "engine/gfx/SpriteGeometry.h"
 
 struct SDL_Renderer;
 
@@ -38,8 +36,8 @@ class SpriteLibrary {
   const Sprite* Get(std::string_view name);
   const Sprite* Placeholder();
 
-  const std::string& Root() const { return root_; }
-  void SetRoot(std::string root) { root_ = std::move(root); }
+  const std::string& Root() const { return sheets_.Root(); }
+  void SetRoot(std::string root) { sheets_.SetRoot(std::move(root)); }
 
   // The screen pixels one world unit covers. SVG art is rasterised so that one texture pixel
   // lands on one screen pixel at scale 1, which keeps it crisp and lets the software renderer
@@ -59,31 +57,22 @@ class SpriteLibrary {
   struct ImageRecord;
 
   const Sprite* Load(const std::string& name);
-  const Sprite* LoadFromAtlas(const std::string& name, const std::string& file,
-                              const std::string& entry);
-  const Sprite* LoadFromImage(const std::string& name, const std::string& file,
-                              const std::string& frame);
-  ImageRecord* Image(const std::string& file);
-  std::unique_ptr<ImageRecord> OpenImage(const std::string& file);
+  // The sprite sheets' art reader: loads the image's texture, so each file is read once.
+  bool LoadImage(const std::string& path, const SheetMeta& sheet, Vec2& art, std::string& error);
   bool LoadSvg(ImageRecord& record, const std::string& path, std::string& error);
   bool LoadPng(ImageRecord& record, const std::string& path, std::string& error);
   bool Rasterize(ImageRecord& record, std::string& error);
-  void ReadSidecar(ImageRecord& record, const std::string& file);
-  bool LoadAtlasFile(const std::string& file);  // false when unreadable
   const Sprite* Add(const std::string& name, Sprite sprite);
   const Sprite* AddPlaceholder(const std::string& name);
-  std::string PathOf(const std::string& file) const;
-  std::string ResolveImage(const std::string& file) const;
 
   SDL_Renderer* renderer_;
-  std::string root_;
+  SpriteSheets sheets_;
   float pixelsPerWorldUnit_ = 100.0f;
   int rasterCount_ = 0;
   bool keepPixels_ = false;
   std::unique_ptr<Texture> checker_;
   std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
-  std::unordered_map<std::string, std::unique_ptr<ImageRecord>> images_;
-  std::unordered_map<std::string, bool> atlases_;
+  std::unordered_map<std::string, std::unique_ptr<ImageRecord>> images_;  // by path on disk
 };
 
 }  // namespace fen
