@@ -46,24 +46,24 @@ def road(die_in_pit=False):
                   ("shown", CONTINUE), ("wait", 10), ("click", CONTINUE),
                   ("state", "Playing"), ("wait", 25), ("hold", "D")]
     steps += [("x", 55.3), jump(18),                # over the small pit
-              ("x", 61.9), jump(20),                # bump the treasure block
-              ("x", 66.2), jump(20),                # break bricks
-              ("x", 68.4), jump(20),
-              ("x", 73.9), jump(10),                # the spring to the ledge
+              ("x", 62.6), jump(20),                # bump the treasure block
+              ("x", 66.6), jump(20),                # break bricks
+              ("x", 68.6), jump(20),
+              ("x", 72.9), jump(2),                 # a hop onto the spring, up to the ledge
               ("x", 84.7), ("wait", 1)]
     steps += [("x", 87.0), ("release", "D"), ("wait", 6), ("tap", "F", 3), ("wait", 22),
               ("tap", "F", 3), ("wait", 22), ("tap", "F", 3), ("wait", 22), ("tap", "F", 3),
               ("wait", 30), ("hold", "D"),
-              ("x", 104.2), jump(20),               # the thorn bush
+              ("x", 104.8), jump(20),               # the thorn bush
               ("x", 116.6), jump(14),               # the shield leaf
               ("x", 127.8), jump(14),               # the speed sprout
               ("x", 140.4), jump(20),               # the wide pit: the stepping stone
               ("x", 145.6), jump(20),
               ("x", 157.0), jump(18),               # the toxic puddle
               ("x", 162.2), jump(20),               # point stars
-              ("x", 166.6), jump(20),               # the second treasure block
+              ("x", 167.6), jump(20),               # the second treasure block
               ("x", 174.8), jump(20),               # the second thorn bush
-              ("x", 203.5), ("release", "D"),
+              ("x", 201.9), ("release", "D"),
               ("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)]
     return steps
 
@@ -139,7 +139,14 @@ class Planner:
 def plan(name):
     p = Planner()
     for s in ROUTES[name]:
-        p.step(s)
+        try:
+            p.step(s)
+        except RuntimeError:
+            partial = "/tmp/world11_%s_partial.json" % name
+            with open(partial, "w") as f:
+                json.dump(p.replay(p.frame + 600), f, indent=1)
+            print("stuck at", s, "- the inputs so far are in", partial)
+            raise
         print("%-40s -> frame %d" % (str(s), p.frame), flush=True)
     replay = p.replay(p.frame + END_MARGIN)
     path = os.path.join(OUT, "world11_%s.json" % name)

@@ -30,7 +30,7 @@ def run(replay, frames, screenshot=None):
                 "--frames", str(frames), "--dump-state", dpath]
         if screenshot:
             args += ["--screenshot", screenshot]
-        subprocess.run(args, check=True, stdout=subprocess.DEVNULL, cwd=ROOT)
+        subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=ROOT)
         with open(dpath) as f:
             return json.load(f)
 

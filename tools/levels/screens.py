@@ -155,15 +155,15 @@ def gameover_panel():
 
 
 def finish_panel():
-    buttons = obj("Buttons", components=[rect(CENTRE, CENTRE, [0, 140], [600, 130])], children=[
+    buttons = obj("Buttons", components=[rect(CENTRE, CENTRE, [0, 125], [600, 130])], children=[
         menu_button("Home", "button_home", -170, 0, [call(".", "HomeScene", MM)]),
         menu_button("Restart", "button_restart", 0, 0, [call(".", "RestartGame", MM)]),
         menu_button("Next", "button_next", 170, 0, [call(".", "NextLevel", MM)])])
     speech = obj("HeroSpeaks", active=False, components=[
-        rect([0.5, 0.5], [0.5, 1], [0, -250], [560, 190]),
+        rect([0, 1], [0, 1], [30, -16], [560, 190]),
         image("art/ui/speech_bubble.svg", raycast=False)])
-    voice = label("Voice", "The park is clean. But where is that wolf going?", [0.5, 0.5],
-                  [0.5, 1], [0, -300], [480, 110], font=26, color=INK, align="MiddleCenter")
+    voice = label("Voice", "The park is clean. But where is that wolf going?", [0, 1],
+                  [0, 1], [70, -76], [480, 110], font=26, color=INK, align="MiddleCenter")
     voice["active"] = False
     skip = obj("Skip", components=[
         rect(CENTRE, CENTRE, [0, -20], [700, 200]), image("", color=[0, 0, 0, 0]),
@@ -172,7 +172,7 @@ def finish_panel():
 
 
 def _finish_with_speech(buttons, skip, speech, voice):
-    panel = card("Finish", "Level complete!", height=520, components=[
+    panel = card("Finish", "Level complete!", height=470, components=[
         comp("Menu_Gamefinish", scoreText="Canvas/Finish/Card/Score",
              timerText="Canvas/Finish/Card/Timer", Buttons="Canvas/Finish/Card/Buttons",
              Next="Canvas/Finish/Card/Buttons/Next", soundCouting="audio/FinishTick.wav",
@@ -180,9 +180,9 @@ def _finish_with_speech(buttons, skip, speech, voice):
              voiceText="Canvas/Finish/Voice")], children=[
         skip,
         icon("StarIcon", "icon_star", [0.5, 0], [1, 0], [-150, 140], 70),
-        label("Score", "0000000", [0.5, 0], [0, 0], [-140, 140], [360, 70], font=50, color=INK),
-        icon("ClockIcon", "icon_clock", [0.5, 0], [1, 0], [-150, 230], 70),
-        label("Timer", "000", [0.5, 0], [0, 0], [-140, 230], [360, 70], font=50, color=INK),
+        label("Score", "0000000", [0.5, 0], [0, 0], [-140, 130], [360, 70], font=50, color=INK),
+        icon("ClockIcon", "icon_clock", [0.5, 0], [1, 0], [-150, 215], 70),
+        label("Timer", "000", [0.5, 0], [0, 0], [-140, 215], [360, 70], font=50, color=INK),
         buttons])
     panel["children"] += [speech, voice]
     return panel

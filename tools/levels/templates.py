@@ -146,9 +146,10 @@ def block(name, art, fields):
     """A block the hero bumps from below. The solid part is a child on "Ground" so the mover
     stands on it and stops under it; the bump area below belongs to the block itself, on a
     layer nobody walks on. The solid box stops 0.06 short of the picture's bottom so that a
-    head stopped under it is inside the block's 0.5-unit bump ray."""
+    head stopped under it is inside the block's 0.5-unit bump ray; the bump area is a thin
+    strip around that bottom, entered only by a head that is in the ray's reach."""
     return obj(name, layer="Item", components=[
-        box([0.8, 0.2], offset=[0, -0.5], trigger=True),
+        box([0.9, 0.08], offset=[0, -0.44], trigger=True),
         sprite(art, order=ORDER_PROP),
         comp("Block", spawnPoint="Top", **fields)],
         children=[obj("Solid", layer="Ground", components=[box([1, 0.94], offset=[0, 0.03])]),
@@ -165,7 +166,7 @@ def furniture():
         DestroyEffect=T + "effects/BrickBurst.json", soundDestroy=clip("BlockBreak"))))
     # Launches a hero who lands on its pad; walking into it from the side does nothing.
     tpl("level/Spring.json", obj("Spring", layer="Item", components=[
-        box([0.8, 0.4], offset=[0, 0.5], trigger=True),
+        box([0.9, 0.4], offset=[0, 0.5], trigger=True),
         sprite("art/level/spring.svg", order=ORDER_PROP),
         comp("Spring", pushUp=21, soundEffect=clip("Spring"), centerOffset=0.25,
              soundEffectVolume=0.7)]))
@@ -231,7 +232,7 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
     if anim_set:
         animator["overrideController"] = anim_set
     player = dict(
-        moveSpeed=5.5, maxJumpHeight=3.1, minJumpHeight=1, timeToJumpApex=0.4,
+        moveSpeed=5, maxJumpHeight=3.1, minJumpHeight=1, timeToJumpApex=0.4,
         numberOfJumpMax=1, JumpEffect=T + "effects/Dust.json",
         wallJumpClimb=[7.5, 15], wallJumpOff=[8.5, 7], wallLeap=[14, 15],
         wallSlideSpeedMax=3, wallStickTime=0.2,

@@ -18,7 +18,7 @@ WATER_ROW = -1           # the row of the toxic water's surface in pits
 LEVEL_RIGHT = 217.5      # the right edge of the ground
 CAMERA_MIN = (-0.5, -4)  # the view's limits
 CAMERA_MAX = (214, 13)
-VIEW_HALF_WIDTH = 5 * 16 / 9
+VIEW_HALF_WIDTH = 5.5 * 16 / 9
 
 # Ground segments: (kind, columns). "flat": level ground; "up"/"down": 45-degree slopes, one
 # row per column; "gup"/"gdown": gentle slopes, one row per two columns; "pit": no ground.
@@ -150,7 +150,7 @@ def ground_tiles(ground):
 
 
 def backed(name, position, art, size):
-    """A tiled run of ground and, behind it, the same picture shifted half a tile: where the
+    """A tiled run of grass and, behind it, the same picture shifted half a tile: where the
     renderer leaves a hairline between two repeats, the twin shows through instead of the
     sky."""
     return [obj(name, position=position, components=[tiled(art, size)]),
@@ -168,8 +168,18 @@ def dirt(x0, x1, top_row, edge_left, edge_right):
     out = []
     lo, hi = x0 + (1 if edge_left else 0), x1 - (1 if edge_right else 0)
     if hi >= lo:
-        out += backed("Dirt %g" % lo, [(lo + hi) / 2, y], art + "ground_dirt.svg",
-                      [hi - lo + 1, rows])
+        out.append(obj("Dirt %g" % lo, position=[(lo + hi) / 2, y],
+                       components=[tiled(art + "ground_dirt.svg", [hi - lo + 1, rows])]))
+        # Behind it, a copy reaching half a tile further to every side that has ground (up
+        # under the grass too), so hairlines between neighbouring runs show dirt, not sky.
+        left = lo - 0.5 - (0 if edge_left else 0.5)
+        right = hi + 0.5 + (0 if edge_right else 0.5)
+        bottom, top = BOTTOM_ROW - 0.5, int(top_row) + 1
+        size = [right - left, top - bottom]
+        out.append(obj("Dirt %g back" % lo, position=[(left + right) / 2, (top + bottom) / 2],
+                       components=[comp("TiledSpriteRenderer", sprite=art + "ground_dirt.svg",
+                                        size=size, tiling=size, textureOffset=[0.5, 0.5],
+                                        sortingOrder=-3)]))
     if edge_left:
         out.append(obj("DirtSide %g" % x0, position=[x0, y],
                        components=[tiled(art + "ground_dirt_left.svg", [1, rows])]))
@@ -264,8 +274,8 @@ def coins(place, ground):
     spots += [place.on_ground(x, 0.9) for x in (28, 29, 30, 31)]
     spots += [[x, 4.3] for x in (40, 41, 44, 45, 46, 49, 50)]  # over the platform row
     spots += arc(place, 55.5, 60.5, 4, 2.4)                     # over the small pit
-    spots += [[x, 7.2] for x in (67, 68, 69)]                   # above the brick row
-    spots += [[x, 6.3] for x in (78, 79, 80, 81, 82, 83, 84)]   # the spring's ledge
+    spots += [[x, 6.1] for x in (67, 68, 69)]                   # above the brick row
+    spots += [[x, 5.8] for x in (78, 79, 80, 81, 82, 83, 84)]   # the spring's ledge
     spots += [place.on_ground(x, 0.9) for x in (125, 126, 127)]
     spots += arc(place, 140, 145.5, 4, 2.6)                   # towards the stepping stone
     spots += [[x, 2.6 + 0.5 * (x == 147.5)] for x in (146.5, 147.5, 148.5)]
@@ -298,21 +308,21 @@ def pickups(place):
 
 
 def blocks():
-    y = 3.5
+    y = 3.0
     out = [copy(T + "level/TreasureBlock.json", name="TreasureBlock 0", position=[63, y])]
     for x in (67, 68, 69):
         out.append(copy(T + "level/BrickBlock.json", name="BrickBlock %d" % x,
                         position=[x, y]))
     out.append(copy(T + "level/TreasureBlock.json", name="TreasureBlock 1",
-                    position=[168, 4.0]))
+                    position=[168, 3.5]))
     return out
 
 
 def platforms():
     return [platform("Platform 40", 40.5, 2.9), platform("Platform 45", 45, 3.7),
             platform("Platform 49", 49.5, 2.9),
-            platform("Platform 68", 68, 6.1),
-            platform("Ledge 78", 79.5, 5.5), platform("Ledge 82", 82.5, 5.5),
+            platform("Platform 68", 68, 5.3),
+            platform("Ledge 78", 79.5, 5.0), platform("Ledge 82", 82.5, 5.0),
             platform("Stepping 145", 145.5, 1.6)]
 
 
@@ -386,8 +396,8 @@ def camera(start):
     return [
         obj("Main Camera", tag="MainCamera", position=[start[0] + VIEW_HALF_WIDTH, 1, -10],
             components=[
-                comp("Camera", orthographicSize=5, backgroundColor=[0.56, 0.82, 0.95, 1]),
-                comp("CameraFollow", Bounds="/CameraBounds", verticalOffset=-0.5,
+                comp("Camera", orthographicSize=5.5, backgroundColor=[0.56, 0.82, 0.95, 1]),
+                comp("CameraFollow", Bounds="/CameraBounds", verticalOffset=0,
                      lookAheadDstX=2.5, lookSmoothTimeX=0.45, verticalSmoothTime=0.25,
                      focusAreaSize=[2, 3])]),
         obj("CameraBounds", layer="Ignore Raycast", position=bounds_centre,
@@ -407,9 +417,9 @@ def story(place):
         copy(T + "characters/Wolf.json", name="Wolf", position=place.on_ground(WOLF_X),
              set_fields={"WolfGivingThreat": {"wolfBubble": screens + "Wolf"}}),
     ], {"Canvas/Bubbles/Bunny:RectTransform": {
-        "anchoredPosition": [bubble_x(BUNNY_X - 0.6, end_cam), 250]},
+        "anchoredPosition": [bubble_x(BUNNY_X - 0.6, end_cam), 330]},
         "Canvas/Bubbles/Wolf:RectTransform": {
-        "anchoredPosition": [bubble_x(BUNNY_X + 3.2, end_cam), 215]}}
+        "anchoredPosition": [bubble_x(BUNNY_X + 3.2, end_cam), 310]}}
 
 
 def power_effects():
