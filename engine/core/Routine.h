@@ -27,7 +27,7 @@ enum class WaitKind : uint8_t {
 };
 
 // A shared, immutable wait description.
-struct WaitSpec {
+struct WaitRequest {
   WaitKind kind = WaitKind::NextFrame;
   double seconds = 0;
 };
@@ -67,7 +67,7 @@ class Routine {
 };
 
 struct RoutinePromise {
-  WaitSpec wait{WaitKind::None, 0};
+  WaitRequest wait{WaitKind::None, 0};
   bool scheduled = false;   // false until the scheduler has turned `wait` into `until`
   double until = 0;         // for timed waits: the clock value at which the wait is over
   uint64_t readyFrame = 0;  // not resumed before this frame
@@ -98,15 +98,15 @@ struct RoutinePromise {
 
   // The awaiters below record the wait here; the scheduler reads it.
   struct WaitAwaiter {
-    WaitSpec spec;
+    WaitRequest what;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
-      h.promise().wait = spec;
+      h.promise().wait = what;
       h.promise().scheduled = false;
     }
     void await_resume() const noexcept {}
   };
-  WaitAwaiter await_transform(const WaitSpec& spec) { return {spec}; }
+  WaitAwaiter await_transform(const WaitRequest& w) { return {w}; }
   Routine&& await_transform(Routine&& r) { return std::move(r); }
 };
 
@@ -128,19 +128,19 @@ inline std::coroutine_handle<> Routine::await_suspend(
 }
 
 // Waits, as values a routine awaits.
-inline WaitSpec WaitSeconds(float seconds) {
+inline WaitRequest WaitSeconds(float seconds) {
   return {WaitKind::ScaledSeconds, seconds};
 }
-inline WaitSpec WaitRealSeconds(float seconds) {
+inline WaitRequest WaitRealSeconds(float seconds) {
   return {WaitKind::RealSeconds, seconds};
 }
-inline WaitSpec NextFrame() {
+inline WaitRequest NextFrame() {
   return {WaitKind::NextFrame, 0};
 }
-inline WaitSpec EndOfFrame() {
+inline WaitRequest EndOfFrame() {
   return {WaitKind::EndOfFrame, 0};
 }
-inline WaitSpec NextFixedStep() {
+inline WaitRequest NextFixedStep() {
   return {WaitKind::FixedStep, 0};
 }
 

@@ -4,26 +4,26 @@
 
 namespace fen {
 
-std::unordered_map<float, WaitSpec, FloatComparer, FloatComparer>&
+std::unordered_map<float, WaitRequest, FloatComparer, FloatComparer>&
 WaitFor::waitForSecondsDictionary() {
-  static std::unordered_map<float, WaitSpec, FloatComparer, FloatComparer> cache;
+  static std::unordered_map<float, WaitRequest, FloatComparer, FloatComparer> cache;
   return cache;
 }
 
-const WaitSpec& WaitFor::Seconds(float seconds) {
+const WaitRequest& WaitFor::Seconds(float seconds) {
   auto& cache = waitForSecondsDictionary();
   auto it = cache.find(seconds);
   if (it == cache.end()) it = cache.emplace(seconds, WaitSeconds(seconds)).first;
   return it->second;  // node-based map: the reference stays valid as the cache grows
 }
 
-const WaitSpec& WaitFor::FixedUpdate() {
-  static const std::unique_ptr<WaitSpec> wait = std::make_unique<WaitSpec>(NextFixedStep());
+const WaitRequest& WaitFor::FixedUpdate() {
+  static const std::unique_ptr<WaitRequest> wait = std::make_unique<WaitRequest>(NextFixedStep());
   return *wait;
 }
 
-const WaitSpec& WaitFor::EndOfFrame() {
-  static const std::unique_ptr<WaitSpec> wait = std::make_unique<WaitSpec>(fen::EndOfFrame());
+const WaitRequest& WaitFor::EndOfFrame() {
+  static const std::unique_ptr<WaitRequest> wait = std::make_unique<WaitRequest>(fen::EndOfFrame());
   return *wait;
 }
 

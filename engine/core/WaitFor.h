@@ -16,10 +16,10 @@ struct FloatComparer {
 
 class WaitFor {
  public:
-  static const WaitSpec& Seconds(float seconds);
-  static const WaitSpec& FixedUpdate();
-  static const WaitSpec& EndOfFrame();
-  static std::unordered_map<float, WaitSpec, FloatComparer, FloatComparer>&
+  static const WaitRequest& Seconds(float seconds);
+  static const WaitRequest& FixedUpdate();
+  static const WaitRequest& EndOfFrame();
+  static std::unordered_map<float, WaitRequest, FloatComparer, FloatComparer>&
   waitForSecondsDictionary();
 };
 

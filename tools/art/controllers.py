@@ -142,8 +142,8 @@ def hero_states(clips):
     return states
 
 
-def clip_entry(slot, spec, frames):
-    count, fps, loop, events = spec
+def clip_entry(slot, timing, frames):
+    count, fps, loop, events = timing
     assert len(frames) == count, (slot, frames)
     c = {"name": slot, "fps": fps}
     if not loop:
@@ -160,16 +160,16 @@ def hero_frames(look, slot):
 
 
 def hero_controller():
-    clips = [clip_entry(slot, spec, hero_frames("hero", slot))
-             for slot, spec in HERO_CLIPS.items()]
+    clips = [clip_entry(slot, timing, hero_frames("hero", slot))
+             for slot, timing in HERO_CLIPS.items()]
     return {"parameters": HERO_PARAMETERS, "clips": clips, "entry": "Idle",
             "states": hero_states(clips)}
 
 
 def override_set(look, rename):
     slots = {}
-    for slot, spec in HERO_CLIPS.items():
-        c = clip_entry(slot, spec, hero_frames(look, slot))
+    for slot, timing in HERO_CLIPS.items():
+        c = clip_entry(slot, timing, hero_frames(look, slot))
         c["name"] = rename(slot)
         slots[slot] = c
     return {"slots": slots}

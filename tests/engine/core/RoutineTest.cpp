@@ -73,7 +73,7 @@ TEST_F(RoutineTest, SameDelaySharesOneCachedWaitAndBothRun) {
   int calls = 0;
   fen::HelperFunctions::Invoke(
       host, [&] { ++calls; }, 0.25f, true);
-  const fen::WaitSpec* first = &fen::WaitFor::Seconds(0.25f);
+  const fen::WaitRequest* first = &fen::WaitFor::Seconds(0.25f);
   fen::HelperFunctions::Invoke(
       host, [&] { ++calls; }, 0.25f, true);
   EXPECT_EQ(first, &fen::WaitFor::Seconds(0.25f));
