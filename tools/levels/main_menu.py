@@ -108,8 +108,12 @@ def call(target, operation, component=None):
     return b
 
 
+# The arrows' choice must show from across the room: a warm tint, not the faint default.
+SELECTED = [1, 0.86, 0.45, 1]
+
+
 def button(click, pressed=None, **fields):
-    f = {"onClick": click, "navigable": True}
+    f = {"onClick": click, "navigable": True, "selectedColor": SELECTED}
     if pressed:
         f["pressedSprite"] = pressed
     f.update(fields)
@@ -137,11 +141,12 @@ def round_button(name, art, anchor, pos, size, click, sprite_follows=True):
         button(click, pressed)])
 
 
-def pill_button(name, caption, anchor, pivot, pos, size, click, font=28):
+def pill_button(name, caption, anchor, pivot, pos, size, click, font=28, color=None,
+                ink=INK):
     """A text button on the rounded card art, for links that have no picture of their own."""
     return obj(name, components=[
-        rect(anchor, pivot, pos, size), image("art/ui/panel.svg"), button(click)], children=[
-        obj("Caption", components=[fill(), text(caption, font, INK)])])
+        rect(anchor, pivot, pos, size), image("art/ui/panel.svg", color=color), button(click)],
+        children=[obj("Caption", components=[fill(), text(caption, font, ink)])])
 
 
 def canvas(name, children, cancel=None, components=(), active=True):
@@ -192,7 +197,7 @@ def character_card_template():
     "Picked"/"Choose" or the price to buy him. The whole card picks; the price pill buys."""
     return obj("CharacterCard", components=[
         rect(TOP_LEFT, TOP_LEFT, [0, 0], [270, 440]),
-        image("", color=[1, 1, 1, 0.55]),
+        image("art/ui/panel.svg", color=[0.86, 0.95, 1, 1]),
         button([call(".", "Pick", "MainMenu_ChracterChoose")]),
         comp("MainMenu_ChracterChoose", characterID=1, price=0, CharacterPrefab=HEROES["Fennick"],
              unlockDefault=True, UnlockButton="Buy", pricetxt="Buy/Price", state="State")],
@@ -246,13 +251,16 @@ def background():
 
 
 def links():
-    def link(name, caption, x, operation, target="/StartMenu", component="MainMenu_StartMenu"):
+    # The card art tinted in each site's colour, with its initial in white.
+    def link(name, caption, x, color, operation, target="/StartMenu",
+             component="MainMenu_StartMenu"):
         return pill_button(name, caption, TOP_LEFT, TOP_LEFT, [x, 16], [104, 104],
-                           [call(target, operation, component)], font=30)
+                           [call(target, operation, component)], font=44 if len(caption) == 1
+                           else 32, color=color, ink=WHITE)
     return obj("Links", components=[rect(TOP_LEFT, TOP_LEFT, [0, 0], [380, 140])], children=[
-        link("Website", "www", 16, "OpenWebsite", "/HomeScene", HOME),
-        link("Facebook", "f", 132, "OpenFacebook"),
-        link("Twitter", "t", 248, "OpenTwitter")])
+        link("Website", "www", 16, [0.42, 0.72, 0.3, 1], "OpenWebsite", "/HomeScene", HOME),
+        link("Facebook", "f", 132, [0.3, 0.45, 0.8, 1], "OpenFacebook"),
+        link("Twitter", "t", 248, [0.3, 0.68, 0.92, 1], "OpenTwitter")])
 
 
 def bottom_row():
@@ -280,16 +288,16 @@ BAND_Y, BAND_H = 388, 330
 def world_choice():
     def world(name, number, caption, open_):
         children = [
-            obj("Picture", components=[rect(TOP, TOP, [0, 14], [290, 120]),
+            obj("Picture", components=[rect(TOP, TOP, [0, 16], [280, 112]),
                                        image("art/background/hills_far.svg", raycast=False)]),
             label("Caption", caption, BOTTOM, BOTTOM, [0, -12], [300, 60], font=32, color=INK)]
         if not open_:
             children.append(icon("Lock", "icon_lock", TOP, TOP, [0, 24], 96))
         btn = comp("Button", onClick=[call("/HomeScene", "OpenWorld%d" % number, HOME)],
-                   navigable=open_, interactable=open_, disabledColor=[0.7, 0.7, 0.7, 1])
+                   navigable=open_, selectedColor=SELECTED, interactable=open_, disabledColor=[0.7, 0.7, 0.7, 1])
         return obj(name, components=[
-            rect(CENTRE, CENTRE, [-170 if open_ else 170, 36], [320, 210]),
-            image("", color=[1, 1, 1, 0.6]), btn,
+            rect(CENTRE, CENTRE, [-170 if open_ else 170, 28], [320, 200]),
+            image("art/ui/panel.svg", color=[0.86, 0.95, 1, 1]), btn,
             comp("MainMenu_World", worldNumber=number,
                  Locked=None if open_ else "/StartMenu/WorldsChoose/Card/World%d/Lock" % number)],
             children=children)
@@ -336,7 +344,8 @@ def start_menu():
 def shop():
     def row(name, art, y, count_text, operation, price):
         return obj(name, components=[rect(TOP, TOP, [0, y], [530, 150]),
-                                     image("", color=[1, 1, 1, 0.55])], children=[
+                                     image("art/ui/panel.svg", color=[1, 0.9, 0.9, 1])],
+                   children=[
             icon("Icon", art, LEFT, LEFT, [16, 0], 96),
             label("Count", count_text, LEFT, LEFT, [124, -22], [210, 50], font=32, color=INK,
                   align="MiddleLeft"),
@@ -350,19 +359,19 @@ def shop():
                 "Price:Text": {"text": str(price)}})])
     base = "/CharacterChoose/Card/Shop/"
     return obj("Shop", components=[
-        rect(TOP_RIGHT, TOP_RIGHT, [-60, 96], [530, 440]),
+        rect(TOP_RIGHT, TOP_RIGHT, [-60, 50], [530, 600]),
         comp("MainMenuShopItems", livePrice=LIFE_PRICE, bulletPrice=BULLET_PRICE,
              boughtSound="audio/Unlock.wav", boughtSoundVolume=0.6,
              livePriceTxt=base + "Lives/Buy/Price", bulletPriceTxt=base + "Bullets/Buy/Price",
              livesTxt=base + "Lives/Count", bulletTxt=base + "Bullets/Count")], children=[
-        label("Title", "Shop", TOP, TOP, [0, 0], [530, 56], font=40, color=INK),
-        row("Lives", "icon_heart", 80, "Live: 3", "BuyLive", LIFE_PRICE),
-        row("Bullets", "icon_bullet", 250, "Bullet: 3", "BuyBullet", BULLET_PRICE)])
+        label("Title", "Shop", TOP, TOP, [0, 0], [530, 60], font=40, color=INK),
+        row("Lives", "icon_heart", 130, "Live: 3", "BuyLive", LIFE_PRICE),
+        row("Bullets", "icon_bullet", 310, "Bullet: 3", "BuyBullet", BULLET_PRICE)])
 
 
 def character_choice():
     def character(name, x, fields, extra=None):
-        s = {"RectTransform": {"anchoredPosition": [x, 100]},
+        s = {"RectTransform": {"anchoredPosition": [x, 130]},
              "MainMenu_ChracterChoose": fields, "Name:Text": {"text": name}}
         s.update(extra or {})
         return copy(CARD_TEMPLATE, name, s)
