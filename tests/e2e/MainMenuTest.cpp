@@ -106,8 +106,13 @@ class MainMenuTest : public ::testing::Test {
     return in ? json::parse(in, nullptr, false) : json();
   }
 
+  // A journey inside the home scene. Every step must reach its button: a press on a path
+  // with no button only writes an error line, and would leave the test checking nothing.
   json Play(const Steps& steps, const std::string& store = ":memory:") {
-    return Run(WriteReplay(steps), store);
+    json dump = Run(WriteReplay(steps), store);
+    for (const json& line : dump["log"])
+      EXPECT_NE(line["level"], "error") << line["text"].get<std::string>();
+    return dump;
   }
 
   fs::path dir;
