@@ -171,14 +171,17 @@ def dirt(x0, x1, top_row, edge_left, edge_right):
         out.append(obj("Dirt %g" % lo, position=[(lo + hi) / 2, y],
                        components=[tiled(art + "ground_dirt.svg", [hi - lo + 1, rows])]))
         # Behind it, a copy reaching half a tile further to every side that has ground (up
-        # under the grass too), so hairlines between neighbouring runs show dirt, not sky.
-        left = lo - 0.5 - (0 if edge_left else 0.5)
+        # under the grass too), its tiles shifted half a tile, so hairlines between repeats
+        # and between neighbouring runs show dirt, not sky.
+        reach_left = 0 if edge_left else 0.5
+        left = lo - 0.5 - reach_left
         right = hi + 0.5 + (0 if edge_right else 0.5)
         bottom, top = BOTTOM_ROW - 0.5, int(top_row) + 1
         size = [right - left, top - bottom]
         out.append(obj("Dirt %g back" % lo, position=[(left + right) / 2, (top + bottom) / 2],
                        components=[comp("TiledSpriteRenderer", sprite=art + "ground_dirt.svg",
-                                        size=size, tiling=size, textureOffset=[0.5, 0.5],
+                                        size=size, tiling=size,
+                                        textureOffset=[0.5 - reach_left, 0.5],
                                         sortingOrder=-3)]))
     if edge_left:
         out.append(obj("DirtSide %g" % x0, position=[x0, y],
@@ -348,17 +351,20 @@ def decor(place):
 
 def background():
     """Four layers that stay in front of the camera; the controller scrolls their pictures."""
-    layers = [("Sky", "sky", [19.2, 10.8], 0.0, -100, 0),
-              ("Clouds", "clouds", [19.2, 6], 2.2, -90, 0.004),
-              ("Hills", "hills_far", [19.2, 6], -1.4, -80, 0.012),
-              ("Trees", "trees_near", [19.2, 6], -1.9, -70, 0.026)]
+    # (name, art, size, y: offset from the camera or, for the near layers, a fixed height
+    # whose picture stands on the ground, order, scroll speed)
+    # Each picture is 19.2 wide, a little narrower than the view: two side by side.
+    layers = [("Sky", "sky", [38.4, 11.2], 0.0, -100, 0, True),
+              ("Clouds", "clouds", [38.4, 6], 2.4, -90, 0.004, True),
+              ("Hills", "hills_far", [38.4, 6], 3.6, -80, 0.012, False),
+              ("Trees", "trees_near", [38.4, 6], 3.3, -70, 0.026, False)]
     children = []
-    for name, art, size, dy, order, _ in layers:
-        children.append(obj(name, components=[
+    for name, art, size, y, order, _, follow_y in layers:
+        children.append(obj(name, position=[0, y], components=[
             comp("TiledSpriteRenderer", sprite="art/background/%s.svg" % art, size=size,
-                 tiling=[1, 1], sortingOrder=order),
-            comp("FollowObject", offset=[0, dy])]))
-    speeds = {name: speed for name, _, _, _, _, speed in layers}
+                 tiling=[2, 1], sortingOrder=order),
+            comp("FollowObject", offset=[0, y if follow_y else 0], followY=follow_y)]))
+    speeds = {layer[0]: layer[5] for layer in layers}
     return obj("Background", components=[comp(
         "BackGroundController", Background="/Background/Sky", speedBG=speeds["Sky"],
         Midground="/Background/Clouds", speedMG=speeds["Clouds"],
