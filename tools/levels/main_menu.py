@@ -402,18 +402,19 @@ def coin_label():
 
 
 def help_overlay():
-    lines = ("Walk: A / D or the arrows, or the touch pads\n"
-             "Jump: Space or Up, let go early for a small hop\n"
-             "Shoot: F    Headbutt: X    Spray: the spray pad\n"
+    lines = ("Walk: A / D or the arrows    Jump: Space or Up\n"
+             "Let go of jump early for a small hop\n"
+             "Shoot: F    Headbutt: X    Drop through: S\n"
+             "Spray: the spray pad    Pause: Escape\n"
              "Clean the park, cure the plants, reach the flag!\n"
              "Coins buy lives, bullets and new friends.")
     close = [call("/Help", "HideHelper", "MainMenuHelper")]
     panel = canvas("Panel", cancel=close[0], active=False, children=[
-        backdrop(), card("Card", [0, 0], [960, 600], [
+        backdrop(), card("Card", [0, 0], [960, 520], [
             label("Title", "How to play", TOP, TOP, [0, 30], [800, 64], font=46, color=INK),
-            label("Text", lines, TOP, TOP, [0, 120], [860, 300], font=30, color=INK,
+            label("Text", lines, TOP, TOP, [0, 116], [860, 230], font=30, color=INK,
                   align="UpperLeft"),
-            round_button("Close", "button_close", BOTTOM, [0, -90], 120, close)])])
+            round_button("Close", "button_close", BOTTOM, [0, -84], 120, close)])])
     return obj("Help", components=[comp("MainMenuHelper", Helper="/Help/Panel")],
                children=[panel])
 
