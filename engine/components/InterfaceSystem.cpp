@@ -302,11 +302,18 @@ void InterfaceSystem::ApplyButtonEvent(const InputEvent& event) {
 
 // ---- keyboard ----
 
+// A button the keyboard may reach: one a pointer at its centre would press, so buttons under
+// an open panel (help, a pop-up) are out of reach as they are for touch.
+bool InterfaceSystem::Reachable(Button* button) const {
+  if (!button || !button->navigable || !button->IsPressable()) return false;
+  std::optional<Rect> rect = RectTransform::ViewRectOf(*button->Object());
+  return rect && ButtonAt(Centre(*rect)) == button;
+}
+
 Button* InterfaceSystem::Selected() const {
   Button* button = selected_.Get();
   // A button hidden since it was selected has dropped its selection (Button::OnDisable).
-  return button && button->IsSelected() && button->navigable && button->IsPressable() ? button
-                                                                                      : nullptr;
+  return button && button->IsSelected() && Reachable(button) ? button : nullptr;
 }
 
 void InterfaceSystem::Select(Button* button) {
@@ -340,7 +347,7 @@ void InterfaceSystem::Navigate(Vec2 direction) {
   };
   std::vector<Candidate> candidates;
   WalkCanvases(*scene_, [&](GameObject&, const Parts& parts, const LayoutBox& box, Button*) {
-    if (Button* b = parts.button; b && b->navigable && b->IsPressable())
+    if (Button* b = parts.button; b && Reachable(b))
       candidates.push_back({b, Centre(box.ViewRect())});
   });
   if (candidates.empty()) return;

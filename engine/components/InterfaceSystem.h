@@ -48,6 +48,7 @@ class InterfaceSystem final : public EngineSystem {
   // The topmost object under `at` that catches pointers (an Image or Text marked
   // raycastTarget, or a Button), or null.
   GameObject* HitTest(Vec2 at) const;
+  bool Reachable(ui::Button* button) const;
   // The button a pointer going down at `at` would press: the one the topmost hit belongs to,
   // when it is pressable.
   ui::Button* ButtonAt(Vec2 at) const;

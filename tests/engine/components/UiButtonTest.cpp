@@ -452,3 +452,31 @@ TEST(UiBindingTest, BadBindingsRefuseTheSceneFile) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(UiMenuTest, ButtonsUnderAnOpenPanelAreOutOfReachOfTheKeys) {
+  // A full-screen backdrop that catches pointers, and one button on it: a pop-up.
+  fen::Transform& canvas = engine.GetScene().Find("/Canvas")->transform();
+  auto* backdrop = engine.GetScene().CreateObject("Backdrop", &canvas);
+  auto* fill = backdrop->AddComponent<fen::ui::RectTransform>();
+  fill->anchorMin = {0, 0};
+  fill->anchorMax = {1, 1};
+  fill->sizeDelta = {0, 0};
+  backdrop->AddComponent<fen::ui::Image>();
+  auto* ok = engine.GetScene().CreateObject("PopupOk", &canvas);
+  ok->AddComponent<fen::ui::RectTransform>()->sizeDelta = {120, 60};
+  ok->AddComponent<fen::ui::Image>();
+  ok->AddComponent<Button>()->navigable = true;
+  engine.Frame();
+  for (fen::Key key : {Key::DownArrow, Key::UpArrow, Key::LeftArrow, Key::RightArrow}) {
+    Tap(key);
+    EXPECT_EQ(SelectedName(), "PopupOk") << "after " << fen::KeyName(key);
+  }
+  Tap(Key::Return);
+  EXPECT_EQ(Take(), Calls{});  // nothing under the backdrop was pressed
+  backdrop->SetActive(false);
+  ok->SetActive(false);
+  Tap(Key::DownArrow);
+  EXPECT_EQ(SelectedName(), "Play");
+}
+}  // namespace
