@@ -14,7 +14,7 @@ from levelkit import (CONTENT, SURFACE, box, clip, comp, copy, obj, tiled, sprit
 
 T = "templates/"
 BOTTOM_ROW = -4          # the lowest row of dirt tiles; the camera never looks below -4
-WATER_ROW = -1           # the row of the toxic water's surface in pits
+WATER_ROW = 0            # the row of the toxic water's surface in pits
 LEVEL_RIGHT = 217.5      # the right edge of the ground
 CAMERA_MIN = (-0.5, -4)  # the view's limits
 CAMERA_MAX = (214, 13)
@@ -170,18 +170,19 @@ def dirt(x0, x1, top_row, edge_left, edge_right):
     if hi >= lo:
         out.append(obj("Dirt %g" % lo, position=[(lo + hi) / 2, y],
                        components=[tiled(art + "ground_dirt.svg", [hi - lo + 1, rows])]))
-        # Behind it, a copy reaching half a tile further to every side that has ground (up
-        # under the grass too), its tiles shifted half a tile, so hairlines between repeats
-        # and between neighbouring runs show dirt, not sky.
-        reach_left = 0 if edge_left else 0.5
-        left = lo - 0.5 - reach_left
-        right = hi + 0.5 + (0 if edge_right else 0.5)
+        # Behind it, a copy reaching half a tile further to every side (up under the grass
+        # too), its tiles shifted half a tile, so hairlines between repeats and between
+        # neighbouring runs show dirt, not sky.
+        # Over a pit wall it reaches the wall (the side tiles are opaque to their edges).
+        left = lo - (1.5 if edge_left else 1.0)
+        right = hi + (1.5 if edge_right else 1.0)
+        shift = (left - lo) % 1.0
         bottom, top = BOTTOM_ROW - 0.5, int(top_row) + 1
         size = [right - left, top - bottom]
         out.append(obj("Dirt %g back" % lo, position=[(left + right) / 2, (top + bottom) / 2],
                        components=[comp("TiledSpriteRenderer", sprite=art + "ground_dirt.svg",
                                         size=size, tiling=size,
-                                        textureOffset=[0.5 - reach_left, 0.5],
+                                        textureOffset=[shift, 0.5],
                                         sortingOrder=-3)]))
     if edge_left:
         out.append(obj("DirtSide %g" % x0, position=[x0, y],
@@ -232,11 +233,23 @@ def water(ground):
         n = x1 - x0 + 1
         cx = (x0 + x1) / 2
         rows = WATER_ROW - BOTTOM_ROW
+        # The water reaches a little under the pit walls, and behind each part lies a copy
+        # shifted half a tile: hairlines between repeats and at the walls show water.
+        # (The surface goes to order -10 when its scrolling starts.)
+        wide = n + 0.9
         objs.append(obj("Water %g" % x0, position=[cx, WATER_ROW], components=[
-            tiled("art/level/toxic_water_top.svg", [n, 1], order=-5),
+            tiled("art/level/toxic_water_top.svg", [wide, 1], order=-5),
             comp("WaterScrollingEffect", speed=0.15)]))
-        objs.append(obj("Deep %g" % x0, position=[cx, (WATER_ROW - 1 + BOTTOM_ROW) / 2],
-                        components=[tiled("art/level/toxic_water.svg", [n, rows], order=-5)]))
+        objs.append(obj("Water %g back" % x0, position=[cx, WATER_ROW], components=[
+            comp("TiledSpriteRenderer", sprite="art/level/toxic_water_top.svg", size=[wide, 1],
+                 tiling=[wide, 1], textureOffset=[0.5, 0], sortingOrder=-11)]))
+        deep = [cx, (WATER_ROW - 1 + BOTTOM_ROW) / 2]
+        objs.append(obj("Deep %g" % x0, position=deep, components=[
+            tiled("art/level/toxic_water.svg", [wide, rows], order=-5)]))
+        objs.append(obj("Deep %g back" % x0, position=[cx, deep[1] + 0.25], components=[
+            comp("TiledSpriteRenderer", sprite="art/level/toxic_water.svg",
+                 size=[wide, rows + 0.5], tiling=[wide, rows + 0.5], textureOffset=[0.5, 0.5],
+                 sortingOrder=-12)]))
         depth = WATER_ROW + 0.3 - (BOTTOM_ROW - 0.5)
         objs.append(copy(T + "level/Kill Zone.json", name="Kill Zone",
                          position=[cx, (WATER_ROW + 0.3 + BOTTOM_ROW - 0.5) / 2],
@@ -423,7 +436,7 @@ def story(place):
         copy(T + "characters/Wolf.json", name="Wolf", position=place.on_ground(WOLF_X),
              set_fields={"WolfGivingThreat": {"wolfBubble": screens + "Wolf"}}),
     ], {"Canvas/Bubbles/Bunny:RectTransform": {
-        "anchoredPosition": [bubble_x(BUNNY_X - 0.6, end_cam), 330]},
+        "anchoredPosition": [bubble_x(BUNNY_X + 2.3, end_cam), 330]},
         "Canvas/Bubbles/Wolf:RectTransform": {
         "anchoredPosition": [bubble_x(BUNNY_X + 3.2, end_cam), 310]}}
 
