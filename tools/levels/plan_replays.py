@@ -55,7 +55,7 @@ def road(die_in_pit=False):
               ("tap", "F", 3), ("wait", 22), ("tap", "F", 3), ("wait", 22), ("tap", "F", 3),
               ("wait", 30), ("hold", "D"),
               ("x", 104.8), jump(20),               # the thorn bush
-              ("x", 116.6), jump(14),               # the shield leaf
+              ("x", 117.4), jump(8),                # the shield leaf
               ("x", 127.8), jump(14),               # the speed sprout
               ("x", 140.4), jump(20),               # the wide pit: the stepping stone
               ("x", 145.6), jump(20),

@@ -135,7 +135,7 @@ def ground_tiles(ground):
                 row = h1 if kind == "up" else h0
                 objs.append(obj("Slope %g" % cx, position=[cx, row],
                                 components=[sprite(art + tile_name(kind) + ".svg")]))
-                objs += dirt(cx, cx, row - 1, False, False)
+                objs += dirt(cx, cx, row - 1, False, False, under_grass=False)
                 i += 1
             else:
                 # A gentle slope tile covers two columns: from i to i + 1.
@@ -144,7 +144,7 @@ def ground_tiles(ground):
                 row = int(round(row))
                 objs.append(obj("Slope %g" % cx, position=[cx + 0.5, row],
                                 components=[sprite(art + tile_name(kind) + ".svg")]))
-                objs += dirt(cx, cx + 1, row - 1, False, False)
+                objs += dirt(cx, cx + 1, row - 1, False, False, under_grass=False)
                 i += 2
     return objs
 
@@ -159,7 +159,7 @@ def backed(name, position, art, size):
                      textureOffset=[0.5, 0.5 if size[1] > 1 else 0], sortingOrder=-2)])]
 
 
-def dirt(x0, x1, top_row, edge_left, edge_right):
+def dirt(x0, x1, top_row, edge_left, edge_right, under_grass=True):
     rows = int(top_row) - BOTTOM_ROW + 1
     if rows <= 0:
         return []
@@ -177,7 +177,9 @@ def dirt(x0, x1, top_row, edge_left, edge_right):
         left = lo - (1.5 if edge_left else 1.0)
         right = hi + (1.5 if edge_right else 1.0)
         shift = (left - lo) % 1.0
-        bottom, top = BOTTOM_ROW - 0.5, int(top_row) + 1
+        # Under a slope's see-through corner it must not rise.
+        bottom = BOTTOM_ROW - 0.5
+        top = int(top_row) + (1 if under_grass else 0.5)
         size = [right - left, top - bottom]
         out.append(obj("Dirt %g back" % lo, position=[(left + right) / 2, (top + bottom) / 2],
                        components=[comp("TiledSpriteRenderer", sprite=art + "ground_dirt.svg",
