@@ -1,5 +1,9 @@
 #include "engine/components/Text.h"
 
+#include <algorithm>
+
+#include "engine/components/Camera.h"
+
 #include <array>
 #include <cctype>
 
@@ -120,11 +124,24 @@ TextStyle Text::Style() const {
   return style;
 }
 
+// A label outside any canvas stands in the world (a floating score): it is drawn at its
+// object's place as the main camera sees it, at its own font size.
+std::optional<Rect> Text::WorldRect() const {
+  const Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  Vec3 at = camera->WorldToViewportPoint(Object()->transform().Position());
+  Vec2 size{std::max(200.0f, fontSize * 12.0f), fontSize * 2.0f};
+  if (const auto* rt = Object()->GetComponent<RectTransform>()) size = rt->sizeDelta;
+  float x = at.x * kLogicalWidth, y = (1 - at.y) * kLogicalHeight;
+  return Rect{x - size.x / 2, y - size.y / 2, size.x, size.y};
+}
+
 void Text::DrawInterface(Renderer& renderer) {
   if (!Enabled()) return;
   const std::string& shown = ShownText();
   if (shown.empty()) return;
   std::optional<Rect> rect = RectTransform::ViewRectOf(*Object());
+  if (!rect) rect = WorldRect();
   if (!rect || !(rect->w > 0) || !(rect->h > 0)) return;
   renderer.DrawText(shown, *rect, Style());
 }

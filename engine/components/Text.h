@@ -4,6 +4,8 @@
 // hidden too, so a typewriter that adds one character at a time never shows "<col".
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,10 @@ class Text final : public Component, public InterfaceDrawable {
   static std::string StripTags(std::string_view text);
 
   void DrawInterface(Renderer& renderer) override;
+
+ private:
+  std::optional<Rect> WorldRect() const;
+  static constexpr float kLogicalWidth = 1280, kLogicalHeight = 720;
 
  private:
   std::string strippedFrom_;

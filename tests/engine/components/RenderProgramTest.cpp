@@ -107,6 +107,29 @@ TEST_F(RenderProgramTest, AHeadlessRunWritesTheLastFrameAsPng) {
   SDL_FreeSurface(png);
 }
 
+TEST_F(RenderProgramTest, ALabelOutsideAnyCanvasStandsWhereTheCameraSeesItsObject) {
+  // A floating score: "+100" in yellow at world (4, 2); the camera's half-height is 5, so the
+  // label's centre is at (928, 216) of the 1280 x 720 view.
+  std::string shot = (dir / "label.png").string();
+  ASSERT_EQ(RunFennick({"--headless", "--prefs", ":memory:", "--scene-file",
+                        FixtureDir() + "/world_text.json", "--frames", "2", "--screenshot", shot}),
+            0);
+  SDL_Surface* png = LoadPng(shot);
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  auto yellowNear = [&](int cx, int cy, int radius) {
+    int found = 0;
+    for (int y = cy - radius; y <= cy + radius; ++y)
+      for (int x = cx - radius; x <= cx + radius; ++x) {
+        Rgb c = PixelOf(png, x, y);
+        found += c.r > 200 && c.g > 180 && c.b < 80;
+      }
+    return found;
+  };
+  EXPECT_GT(yellowNear(928, 216, 40), 50);
+  EXPECT_EQ(yellowNear(320, 500, 40), 0);
+  SDL_FreeSurface(png);
+}
+
 TEST_F(RenderProgramTest, TheDebugFlagDrawsTheOverlayIntoTheScreenshot) {
   std::string plain = (dir / "plain.png").string(), debug = (dir / "debug.png").string();
   ASSERT_EQ(RunFennick(Run(plain)), 0);
