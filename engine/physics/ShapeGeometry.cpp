@@ -187,7 +187,9 @@ void ShapeGeometry::BuildCircle(const ShapeDesc& desc, const b2Transform& xf, b2
 
 void ShapeGeometry::BuildPolygon(const ShapeDesc& desc, const b2Transform& xf, b2Vec2 scale) {
   b2Vec2 v[b2_maxPolygonVertices];
+  for (b2Vec2& p : v) p.SetZero();  // b2Vec2 starts undefined; keep the optimiser sure too
   int count = static_cast<int>(desc.points.size());
+  if (count > b2_maxPolygonVertices) return;  // refused by the shape check already
   for (int i = 0; i < count; ++i) {
     v[i] = Apply(xf, scale, desc.points[i] + desc.offset);
     if (!Within(v[i])) return;
