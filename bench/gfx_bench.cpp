@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/BenchArt.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Renderer.h"
 
@@ -29,19 +30,7 @@ struct SpriteDraw {
   Color tint;
 };
 
-// A 48-pixel coin with soft edges, written once so the benchmark needs no content folder.
-std::string CoinSvg() {
-  static std::string path = [] {
-    auto p = std::filesystem::temp_directory_path() /
-             ("fen_bench_coin_" + std::to_string(getpid()) + ".svg");
-    std::ofstream(p)
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
-        << R"(<circle cx="24" cy="24" r="22" fill="#f5c542" stroke="#a0700a" stroke-width="3"/>)"
-        << R"(<rect x="20" y="10" width="8" height="28" rx="3" fill="#fff3b0"/></svg>)";
-    return p.string();
-  }();
-  return path;
-}
+using fen::bench::CoinSvg;
 
 std::vector<SpriteDraw> MakeScene(Load load) {
   std::vector<SpriteDraw> draws;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "bench/BenchArt.h"
 #include "engine/base/Log.h"
 #include "engine/components/Camera.h"
 #include "engine/components/RenderEngine.h"
@@ -21,19 +22,7 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr float kHalfHeight = 5.0f;
 
-// A 48-pixel coin, written once so the benchmark needs no content folder.
-std::string CoinSvg() {
-  static std::string path = [] {
-    auto p = std::filesystem::temp_directory_path() /
-             ("fen_render_bench_coin_" + std::to_string(getpid()) + ".svg");
-    std::ofstream(p)
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
-        << R"(<circle cx="24" cy="24" r="22" fill="#f5c542" stroke="#a0700a" stroke-width="3"/>)"
-        << R"(<rect x="20" y="10" width="8" height="28" rx="3" fill="#fff3b0"/></svg>)";
-    return p.string();
-  }();
-  return path;
-}
+using fen::bench::CoinSvg;
 
 struct World {
   std::unique_ptr<fen::Engine> engine;

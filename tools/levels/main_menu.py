@@ -101,11 +101,7 @@ def text(value, size=30, color=None, align="MiddleCenter", bold=True):
     return comp("Text", **f)
 
 
-def call(target, operation, component=None):
-    b = {"target": target, "operation": operation}
-    if component:
-        b["component"] = component
-    return b
+from levelkit import call  # noqa: E402  (one binding format for every scene script)
 
 
 # The arrows' choice must show from across the room: a warm tint, not the faint default.

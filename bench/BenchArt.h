@@ -1,0 +1,26 @@
+// Art the drawing benchmarks make for themselves, so they need no content folder.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fen::bench {
+
+// A 48-pixel coin with soft edges, written once per program run.
+inline const std::string& CoinSvg() {
+  static const std::string path = [] {
+    auto p = std::filesystem::temp_directory_path() /
+             ("fen_bench_coin_" + std::to_string(getpid()) + ".svg");
+    std::ofstream(p)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">)"
+        << R"(<circle cx="24" cy="24" r="22" fill="#f5c542" stroke="#a0700a" stroke-width="3"/>)"
+        << R"(<rect x="20" y="10" width="8" height="28" rx="3" fill="#fff3b0"/></svg>)";
+    return p.string();
+  }();
+  return path;
+}
+
+}  // namespace fen::bench
