@@ -1,6 +1,7 @@
 #include "engine/components/PhysicsEngine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/components/Collider2D.h"
@@ -160,6 +161,7 @@ void PhysicsEngine::BodyActive(Rigidbody2D* rb, bool active) {
     world_.SetFixedRotation(rb->body_, rb->fixedRotation);
     world_.SetVelocity(rb->body_, rb->velocity);
     world_.SetAngularVelocity(rb->body_, rb->angularVelocity);
+    bodies_.push_back(rb);
   } else {
     BodyGone(rb);
     return;
@@ -175,6 +177,9 @@ void PhysicsEngine::BodyGone(Rigidbody2D* rb) {
     if (c->body_ == body) DestroyShape(c);
   world_.DestroyBody(body);
   rb->body_ = {};
+  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(),
+                               [rb](const Ref<Rigidbody2D>& r) { return !r || r.Get() == rb; }),
+                bodies_.end());
   ReattachSubtree(rb->Object());
 }
 
@@ -207,24 +212,23 @@ void PhysicsEngine::SyncMoved() {
 
 void PhysicsEngine::WriteBack() {
   if (!scene_) return;
-  std::vector<GameObject*> written;
-  for (auto& o : scene_->Objects()) {
-    if (!o->ActiveInHierarchy()) continue;
-    Rigidbody2D* rb = LiveBody(o->GetComponent<Rigidbody2D>());
+  std::unordered_set<GameObject*> written;
+  for (const Ref<Rigidbody2D>& ref : bodies_) {
+    Rigidbody2D* rb = LiveBody(ref.Get());
     if (!rb) continue;
     rb->velocity = world_.GetVelocity(rb->Body());
     rb->angularVelocity = world_.GetAngularVelocity(rb->Body());
     if (rb->bodyType == BodyType::Static) continue;
+    GameObject* o = rb->Object();
     Vec2 p = world_.GetBodyPosition(rb->Body());
     float z = o->transform().Position().z;
     o->transform().SetPosition({p.x, p.y, z});
     o->transform().SetRotation(world_.GetBodyRotation(rb->Body()));
-    written.push_back(o.get());
+    written.insert(o);
   }
   // Poses written from the bodies need not go back into them; anything else moved does.
-  auto moved = scene_->TakeMoved();
-  for (GameObject* o : moved)
-    if (std::find(written.begin(), written.end(), o) == written.end()) scene_->NoteMoved(o);
+  for (GameObject* o : scene_->TakeMoved())
+    if (!written.count(o)) scene_->NoteMoved(o);
 }
 
 void PhysicsEngine::FixedStep(float dt) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -51,6 +52,7 @@ class PhysicsEngine final : public EngineSystem, public Scene::Listener {
   PhysicsWorld world_;
   Scene* scene_ = nullptr;
   std::set<std::pair<ShapeId, ShapeId>> contacts_;
+  std::vector<Ref<Rigidbody2D>> bodies_;  // every body in the world, for the write-back
 };
 
 }  // namespace fen
