@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/ICanTakeDamage.h"
 #include "game/player/Player.h"
 
@@ -32,7 +32,7 @@ float Limit(float v, float lo, float hi) {
 }  // namespace
 
 void GiveDamageToPlayer::DamageTick(Collider2D* other) {
-  Player* hero = pickups::HeroOf(other);
+  Player* hero = kit::HeroOf(other);
   if (destroyed_ || !hero || !hero->isPlaying) return;
   float now = Time::Now();
   if (now < nextDamage + rateDamage) return;
@@ -65,7 +65,7 @@ void GiveDamageToPlayer::KnockBack(Player& hero) const {
 
 void GiveDamageToPlayer::DestroySelf() {
   destroyed_ = true;
-  pickups::SpawnIfSet(DestroyFx, transform().Position());
+  kit::SpawnIfSet(DestroyFx, transform().Position());
   Destroy(Object());
 }
 

@@ -10,7 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/NamedCalls.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/ICanTakeDamage.h"
 #include "game/player/Player.h"
 
@@ -72,7 +72,7 @@ bool KillPlayerOnTouch::TouchHero(Player& hero) {
 void KillPlayerOnTouch::ShieldedTouch(Player& hero) {
   if (CameFromAbove(hero)) {
     // Only a simple monster can be jumped on; over any other killer nothing happens.
-    if (Component* monster = pickups::ComponentNamed(Object(), "MonsterSimpleAI"))
+    if (Component* monster = kit::ComponentNamed(Object(), "MonsterSimpleAI"))
       NamedCalls::Call(monster, "Death");
     Log::Info("Jumped over Enemy with 3 bones");
     return;

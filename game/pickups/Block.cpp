@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/ICanTakeDamage.h"
 #include "game/player/Player.h"
 
@@ -54,7 +54,7 @@ bool Block::HeroRightBelow() const {
 }
 
 void Block::OnTriggerEnter2D(Collider2D* other) {
-  Player* hero = pickups::HeroOf(other);
+  Player* hero = kit::HeroOf(other);
   if (!hero || !Object()->ActiveInHierarchy() || !HeroRightBelow() || currentHitLeft < 1) return;
   hero->SetForce({hero->velocity.x, 0});
   bool released = ReleaseTreasure();
@@ -78,7 +78,7 @@ bool Block::ReleaseTreasure() {
   const Prefab& picked = Treasure[Random::Range(0, int(Treasure.size()))];
   if (!picked) return false;
   Instantiate(picked, SpawnPosition());
-  pickups::PlaySfx(soundSpawn, soundSpawnVolume);
+  kit::PlaySfx(soundSpawn, soundSpawnVolume);
   return true;
 }
 
@@ -96,10 +96,10 @@ void Block::UseUp() {
 }
 
 void Block::Break(bool releasedTreasure) {
-  if (!releasedTreasure) pickups::PlaySfx(soundDestroy, soundDestroyVolume);
-  pickups::SpawnIfSet(DestroyEffect, transform().Position());
+  if (!releasedTreasure) kit::PlaySfx(soundDestroy, soundDestroyVolume);
+  kit::SpawnIfSet(DestroyEffect, transform().Position());
   if (pointToAdd != 0)
-    pickups::ShowFloatingText(std::to_string(pointToAdd), transform().Position(), Color::White());
+    kit::ShowFloatingText(std::to_string(pointToAdd), transform().Position(), Color::White());
   Object()->SetActive(false);
 }
 

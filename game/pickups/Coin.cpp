@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 
 namespace fen::game {
 
@@ -26,15 +26,15 @@ void Coin::Start() {
 
 void Coin::OnTriggerEnter2D(Collider2D* other) {
   // A second hero collider entering in the same physics pass finds the coin already gone.
-  if (!Object()->ActiveInHierarchy() || !pickups::HeroOf(other)) return;
-  if (random >= 0 && random < int(sound.size())) pickups::PlaySfx(sound[random], soundVolume);
+  if (!Object()->ActiveInHierarchy() || !kit::HeroOf(other)) return;
+  if (random >= 0 && random < int(sound.size())) kit::PlaySfx(sound[random], soundVolume);
   if (GameManager* gm = GameManager::Instance) {
     gm->AddCoin(coinToAdd);
     gm->AddPoint(pointToAdd);
   }
-  pickups::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
+  kit::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
   if (pointToAdd != 0)
-    pickups::ShowFloatingText(std::to_string(pointToAdd), transform().Position(), Color::White());
+    kit::ShowFloatingText(std::to_string(pointToAdd), transform().Position(), Color::White());
   Object()->SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/NamedCalls.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -19,7 +19,7 @@ constexpr float kCloakManDelay = 5;
 }  // namespace
 
 void GameFinishFlag::OnTriggerEnter2D(Collider2D* other) {
-  Player* hero = pickups::HeroOf(other);
+  Player* hero = kit::HeroOf(other);
   if (!hero || reached_) return;
   reached_ = true;
   const std::string scene = SceneManager::GetActiveScene().name;

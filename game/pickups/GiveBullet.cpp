@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 
 namespace fen::game {
 
@@ -17,13 +17,13 @@ FEN_REGISTER(GiveBullet) {
 }
 
 void GiveBullet::OnTriggerEnter2D(Collider2D* other) {
-  if (!Object()->ActiveInHierarchy() || !pickups::HeroOf(other)) return;
-  pickups::PlaySfx(sound, soundVolume);
+  if (!Object()->ActiveInHierarchy() || !kit::HeroOf(other)) return;
+  kit::PlaySfx(sound, soundVolume);
   if (GameManager* gm = GameManager::Instance) {
     gm->AddBullet(bulletToAdd);
     gm->AddPoint(pointToAdd);
   }
-  pickups::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
+  kit::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
   Object()->SetActive(false);
 }
 

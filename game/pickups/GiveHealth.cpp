@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -17,11 +17,11 @@ FEN_REGISTER(GiveHealth) {
 
 void GiveHealth::OnTriggerEnter2D(Collider2D* other) {
   if (!Object()->ActiveInHierarchy()) return;
-  Player* hero = pickups::HeroOf(other);
+  Player* hero = kit::HeroOf(other);
   if (!hero) return;
   hero->GiveHealth(healthToGive, Object());
-  pickups::SpawnIfSet(Effect, transform().Position());
-  pickups::PlaySfx(soundEffect, soundEffectVolume);
+  kit::SpawnIfSet(Effect, transform().Position());
+  kit::PlaySfx(soundEffect, soundEffectVolume);
   Object()->SetActive(false);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 
 namespace fen::game {
 
@@ -17,12 +17,12 @@ FEN_REGISTER(ItemAddPoint) {
 }
 
 void ItemAddPoint::OnTriggerEnter2D(Collider2D* other) {
-  if (!Object()->ActiveInHierarchy() || !pickups::HeroOf(other)) return;
-  pickups::ShowFloatingText("+" + std::to_string(pointToAdd), transform().Position(),
+  if (!Object()->ActiveInHierarchy() || !kit::HeroOf(other)) return;
+  kit::ShowFloatingText("+" + std::to_string(pointToAdd), transform().Position(),
                             Color::White());
   if (GameManager::Instance) GameManager::Instance->AddPoint(pointToAdd);
-  pickups::SpawnIfSet(PointEffect, transform().Position());
-  pickups::PlaySfx(soundEffect, soundEffectVolume);
+  kit::SpawnIfSet(PointEffect, transform().Position());
+  kit::PlaySfx(soundEffect, soundEffectVolume);
   Object()->SetActive(false);
 }
 

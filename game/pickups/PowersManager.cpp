@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 
 namespace fen::game {
 
@@ -18,10 +18,10 @@ FEN_REGISTER(PowersManager) {
 }
 
 void PowersManager::OnTriggerEnter2D(Collider2D* other) {
-  if (taken_ || !pickups::HeroOf(other)) return;
+  if (taken_ || !kit::HeroOf(other)) return;
   taken_ = true;
-  if (!sound.empty()) pickups::PlaySfx(sound[0], soundVolume);
-  pickups::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
+  if (!sound.empty()) kit::PlaySfx(sound[0], soundVolume);
+  kit::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
   if (GameManager::Instance) GameManager::Instance->AddPowers();
   Destroy(Object());
 }

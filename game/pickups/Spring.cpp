@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -20,12 +20,12 @@ void Spring::Start() {
 }
 
 void Spring::OnTriggerEnter2D(Collider2D* other) {
-  Player* hero = pickups::HeroOf(other);
+  Player* hero = kit::HeroOf(other);
   if (!hero) return;
   if (!(hero->transform().Position().y > transform().Position().y + centerOffset)) return;
   hero->SetForce({hero->velocity.x, pushUp});
   if (anim) anim->SetTrigger("push");
-  pickups::PlaySfx(soundEffect, soundEffectVolume);
+  kit::PlaySfx(soundEffect, soundEffectVolume);
 }
 
 }  // namespace fen::game

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -59,10 +59,10 @@ void ToxicWaste::OnTriggerEnter2D(Collider2D* other) {
   if (!toucher.CompareTag("Player") || !gm || gm->powers < kFullPower) return;
   Rigidbody2D* body = other->AttachedRigidbody();
   Log::Info("Player collided with sign at super power Velocity y is " +
-            pickups::FormatNumber(body ? body->Velocity().y : 0.0f));
+            kit::FormatNumber(body ? body->Velocity().y : 0.0f));
   if (!IsStomp(toucher)) return;
   Log::Info("Collided Object Name  " +
-            pickups::FormatNumber(toucher.GetComponent<Player>()->velocity.y));
+            kit::FormatNumber(toucher.GetComponent<Player>()->velocity.y));
   Collect();
   ShowPoints();
 }
@@ -81,14 +81,14 @@ void ToxicWaste::Collect() {
   }
   if (auto* col = Object()->GetComponent<Collider2D>()) col->SetEnabled(false);
   ShowLook(destroyedState);
-  pickups::PlaySfx(Resources::LoadAudioClip("Knock"), 0.5f);
+  kit::PlaySfx(Resources::LoadAudioClip("Knock"), 0.5f);
   if (transform().ChildCount() > 0) transform().GetChild(0)->gameObject().SetActive(true);
-  pickups::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
+  kit::SpawnIfSet(Effect, transform().Position(), transform().Rotation());
 }
 
 void ToxicWaste::ShowPoints() {
   if (pointToAdd != 0)
-    pickups::ShowFloatingText(std::to_string(pointToAdd), transform().Position(), Color::White());
+    kit::ShowFloatingText(std::to_string(pointToAdd), transform().Position(), Color::White());
 }
 
 }  // namespace fen::game

@@ -1,4 +1,4 @@
-#include "game/pickups/PickupSupport.h"
+#include "game/kit/ActorKit.h"
 
 #include <sstream>
 
@@ -8,10 +8,18 @@
 #include "game/flow/SoundManager.h"
 #include "game/player/Player.h"
 
-namespace fen::game::pickups {
+namespace fen::game::kit {
 
 Player* HeroOf(const Collider2D* other) {
   return other && other->Object() ? other->Object()->GetComponent<Player>() : nullptr;
+}
+
+Player* Hero() {
+  return GameManager::Instance ? GameManager::Instance->Player.Get() : nullptr;
+}
+
+bool GameIsPlaying() {
+  return GameManager::Instance && GameManager::Instance->State == GameState::Playing;
 }
 
 void PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume) {
@@ -23,8 +31,8 @@ void ShowFloatingText(const std::string& text, Vec3 position, Color color) {
     GameManager::Instance->ShowFloatingText(text, {position.x, position.y}, color);
 }
 
-void SpawnIfSet(const Prefab& prefab, Vec3 position, float rotationDegrees) {
-  if (prefab) Instantiate(prefab, position, rotationDegrees);
+GameObject* SpawnIfSet(const Prefab& prefab, Vec3 position, float rotationDegrees) {
+  return prefab ? Instantiate(prefab, position, rotationDegrees) : nullptr;
 }
 
 std::string FormatNumber(float v) {
@@ -40,4 +48,4 @@ Component* ComponentNamed(GameObject* obj, std::string_view type) {
   return nullptr;
 }
 
-}  // namespace fen::game::pickups
+}  // namespace fen::game::kit
