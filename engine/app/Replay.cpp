@@ -58,6 +58,8 @@ std::optional<Replay> Replay::Load(const std::string& path) {
   if (d.contains("frames")) {
     if (!d["frames"].is_number_unsigned()) return fail("/frames", "expected a frame count");
     r.frames = d["frames"].get<uint64_t>();
+    if (r.frames > kMaxFrames)
+      return fail("/frames", "expected at most " + std::to_string(kMaxFrames) + " frames");
   }
   if (d.contains("events")) {
     const json& ev = d["events"];
@@ -65,7 +67,8 @@ std::optional<Replay> Replay::Load(const std::string& path) {
     for (size_t i = 0; i < ev.size(); ++i) {
       std::string where = "/events/" + std::to_string(i);
       const json& e = ev[i];
-      if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_unsigned())
+      if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_unsigned() ||
+          e["frame"].get<uint64_t>() > kMaxFrames)
         return fail(where + "/frame", "expected a frame number");
       if (!e.contains("type") || !e["type"].is_string() || !KindFrom(e["type"].get<std::string>()))
         return fail(where + "/type", "expected keyDown, keyUp, buttonDown or buttonUp");

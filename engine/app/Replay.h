@@ -12,6 +12,10 @@
 namespace fen {
 
 struct Replay {
+  // The longest run a replay may ask for: about 190 days at 60 frames a second. A larger count
+  // is a damaged or hostile file, not a recording.
+  static constexpr uint64_t kMaxFrames = 1'000'000'000;
+
   uint64_t seed = 1;
   std::string scene;
   std::string sceneFile;
