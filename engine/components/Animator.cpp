@@ -24,6 +24,29 @@ const bool kLoaders = [] {
         if (!o) error = "not a valid override set (see the line above)";
         return o;
       });
+  // One clip of a controller or an override set, as "anim/file.anim.json#ClipName": the clips a
+  // component swaps into slots at run time.
+  Assets::RegisterLoader<AnimationClip>(
+      [](const std::string& path, std::string& error) -> std::shared_ptr<const AnimationClip> {
+        size_t hash = path.rfind('#');
+        if (hash == std::string::npos || hash + 1 == path.size()) {
+          error = "expected a clip as file#clip";
+          return nullptr;
+        }
+        std::string file = path.substr(0, hash), name = path.substr(hash + 1);
+        std::shared_ptr<const AnimationClip> clip;
+        if (file.ends_with(".override.json")) {
+          auto set = Assets::Load<AnimatorOverride>(file, error);
+          if (set) clip = set->Find(name);
+        } else {
+          auto controller = Assets::Load<AnimatorController>(file, error);
+          if (!controller) return nullptr;
+          int index = controller->FindClip(name);
+          if (index >= 0) clip = controller->Clips()[index];
+        }
+        if (!clip && error.empty()) error = "no clip named \"" + name + "\" in " + file;
+        return clip;
+      });
   return true;
 }();
 const std::string kNoSprite;
