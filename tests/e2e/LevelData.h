@@ -4,6 +4,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct DescribedLevel {
   std::string file;     // its description
   nlohmann::json data;  // discarded when the description does not parse
 };
+
+// gtest names a failing case's parameter with this.
+inline void PrintTo(const DescribedLevel& level, std::ostream* os) {
+  *os << level.name;
+}
 
 // In build-list order; a missing or unreadable build list gives none.
 std::vector<DescribedLevel> DescribedLevels();

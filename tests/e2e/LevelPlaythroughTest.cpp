@@ -25,6 +25,10 @@ struct Playthrough {
   json data;  // discarded when the level's description does not parse
 };
 
+void PrintTo(const Playthrough& p, std::ostream* os) {
+  *os << p.level << ": " << (p.data.is_discarded() ? "?" : p.data.value("name", "unnamed"));
+}
+
 std::vector<Playthrough> Playthroughs() {
   std::vector<Playthrough> out;
   for (auto& level : fen::e2e::DescribedLevels()) {
