@@ -25,14 +25,20 @@ struct Playthrough {
   json data;  // discarded when the level's description does not parse
 };
 
+// Its "name", unique within the level.
+std::string PlaythroughName(const Playthrough& p) {
+  if (!p.data.is_object()) return "unreadable";
+  return p.data.value("name", "unnamed");
+}
+
 void PrintTo(const Playthrough& p, std::ostream* os) {
-  *os << p.level << ": " << (p.data.is_discarded() ? "?" : p.data.value("name", "unnamed"));
+  *os << p.level << ": " << PlaythroughName(p);
 }
 
 std::vector<Playthrough> Playthroughs() {
   std::vector<Playthrough> out;
   for (auto& level : fen::e2e::DescribedLevels()) {
-    if (level.data.is_discarded()) {
+    if (!level.data.is_object()) {
       out.push_back({level.name, level.file, level.data});
       continue;
     }
@@ -68,7 +74,7 @@ class LevelPlaythrough : public ::testing::TestWithParam<Playthrough> {
 
 TEST_P(LevelPlaythrough, EndsAsDescribed) {
   const Playthrough& p = GetParam();
-  ASSERT_FALSE(p.data.is_discarded()) << p.file << " is not JSON";
+  ASSERT_TRUE(p.data.is_object()) << p.file << ": not JSON, or a playthrough is no object";
   const json& want = p.data;
   std::string replay = ReplayPath(want.value("replay", ""));
   {
@@ -128,7 +134,7 @@ TEST_P(LevelPlaythrough, EndsAsDescribed) {
 INSTANTIATE_TEST_SUITE_P(Replays, LevelPlaythrough, ::testing::ValuesIn(Playthroughs()),
                          [](const auto& info) {
                            return fen::e2e::TestName(info.param.level + " " +
-                                                     info.param.data.value("name", "unnamed"));
+                                                     PlaythroughName(info.param));
                          });
 
 TEST(LevelPlaythroughs, AtLeastOneLevelHasOne) {
