@@ -101,7 +101,9 @@ const json* FindFields(const json& dump, const std::string& pathAndType) {
 std::string Mismatch(const json& expected, const json* actual) {
   auto shown = [](const json* v) { return v ? v->dump() : std::string("nothing"); };
   if (expected.is_object() && expected.size() == 1) {
-    const auto& [form, value] = *expected.items().begin();
+    auto only = expected.begin();
+    const std::string& form = only.key();
+    const json& value = only.value();
     if (form == "unsetOr") return actual ? Mismatch(value, actual) : "";
     if (form == "atLeast" || form == "atMost") {
       if (!actual || !actual->is_number() || !value.is_number())
