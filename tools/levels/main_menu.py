@@ -15,11 +15,10 @@ Layout in logical units (1280 x 720, origin top-left, y down; docs/interface.md)
 - the coin label, then the help, the not-enough-coins panel and the loading cover on top.
 """
 
-import json
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
+from levelkit import (CONTENT, call, comp, copy, fill_parent, image, obj, rect, sound_manager,
+                      text, write_json)
 
 HOME = "MainMenuHomeScene"
 DIM = [0.05, 0.08, 0.12, 0.6]
@@ -45,64 +44,7 @@ PRICE_TEMPLATE = "templates/menu/PriceButton.json"
 HEROES = {"Fennick": "templates/Fennick.json", "Skye": "templates/Skye.json"}
 
 
-# ---- building blocks ----
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def obj(name, components=None, children=None, active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def copy(template, name, set_fields=None):
-    o = {"template": template, "name": name}
-    if set_fields:
-        o["set"] = set_fields
-    return o
-
-
-def rect(anchor, pivot, pos, size):
-    return comp("RectTransform", anchorMin=anchor, anchorMax=anchor, pivot=pivot,
-                anchoredPosition=pos, sizeDelta=size)
-
-
-def fill(margin=0):
-    return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1],
-                sizeDelta=[-2 * margin, -2 * margin])
-
-
-def image(sprite, color=None, raycast=True, preserve=False):
-    f = {"sprite": sprite}
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    if preserve:
-        f["preserveAspect"] = True
-    return comp("Image", **f)
-
-
-def text(value, size=30, color=None, align="MiddleCenter", bold=True):
-    f = {"text": value, "fontSize": size, "alignment": align, "bold": bold}
-    if color:
-        f["color"] = color
-    return comp("Text", **f)
-
-
-from levelkit import call  # noqa: E402  (one binding format for every scene script)
-
+# ---- building blocks (the scene-wide ones come from the level kit) ----
 
 # The arrows' choice must show from across the room: a warm tint, not the faint default.
 SELECTED = [1, 0.86, 0.45, 1]
@@ -142,7 +84,7 @@ def pill_button(name, caption, anchor, pivot, pos, size, click, font=28, color=N
     """A text button on the rounded card art, for links that have no picture of their own."""
     return obj(name, components=[
         rect(anchor, pivot, pos, size), image("art/ui/panel.svg", color=color), button(click)],
-        children=[obj("Caption", components=[fill(), text(caption, font, ink)])])
+        children=[obj("Caption", components=[fill_parent(), text(caption, font, ink)])])
 
 
 def canvas(name, children, cancel=None, components=(), active=True):
@@ -158,7 +100,7 @@ def card(name, pos, size, children, anchor=CENTRE, pivot=CENTRE):
 
 def backdrop(color=DIM):
     """A full-screen veil that also catches pointers, so nothing below is pressed through."""
-    return obj("Backdrop", components=[fill(), image("", color=color)])
+    return obj("Backdrop", components=[fill_parent(), image("", color=color)])
 
 
 # ---- templates ----
@@ -204,7 +146,7 @@ def character_card_template():
             comp("Animator", controller="anim/hero.anim.json")]),
         label("Name", "Fennick", TOP, TOP, [0, 232], [250, 56], font=38, color=INK),
         label("State", "", BOTTOM, BOTTOM, [0, -30], [250, 70], font=34, color=SOFT_INK),
-        dict(copy(PRICE_TEMPLATE, "Buy", {
+        dict(copy(PRICE_TEMPLATE, "Buy", set_fields={
             "Button": {"onClick": [call(".", "Unlock", "MainMenu_ChracterChoose")]},
             "RectTransform": {"anchoredPosition": [0, -16]}}))])
 
@@ -212,13 +154,7 @@ def character_card_template():
 # ---- the scene ----
 
 def managers():
-    sound = obj("SoundManager", components=[comp(
-        "SoundManager", musicsGame="audio/MusicMenu.ogg", soundClick="audio/Click.wav",
-        musicAudio="/SoundManager/Music", soundFx="/SoundManager/Fx",
-        soundFx2="/SoundManager/Fx2")], children=[
-        obj("Music", components=[comp("AudioSource", volume=0.5, loop=True)]),
-        obj("Fx", components=[comp("AudioSource", volume=1)]),
-        obj("Fx2", components=[comp("AudioSource", volume=1)])])
+    sound = sound_manager(musicsGame="audio/MusicMenu.ogg", soundClick="audio/Click.wav")
     home = obj("HomeScene", components=[comp(
         HOME, StartMenu="/StartMenu", WorldsChoose="/StartMenu/WorldsChoose",
         LevelsChoose="/StartMenu/LevelsChoose", CharacterChoose="/CharacterChoose",
@@ -240,7 +176,7 @@ def background():
         return obj(name, components=[rect(anchor, pivot, pos, size),
                                      image("art/background/%s.svg" % art, raycast=False)])
     return canvas("Background", [
-        obj("Sky", components=[fill(), image("art/background/sky.svg", raycast=False)]),
+        obj("Sky", components=[fill_parent(), image("art/background/sky.svg", raycast=False)]),
         layer("Clouds", "clouds", [0, 20], [1280, 400], TOP, TOP),
         layer("Hills", "hills_far", [0, 0], [1280, 400]),
         layer("Trees", "trees_near", [0, 70], [1280, 400])])
@@ -308,7 +244,7 @@ def level_choice():
     buttons = []
     gap = 188
     for n in range(1, LEVELS + 1):
-        buttons.append(copy(LEVEL_TEMPLATE, "Level%d" % n, {
+        buttons.append(copy(LEVEL_TEMPLATE, "Level%d" % n, set_fields={
             "RectTransform": {"anchorMin": CENTRE, "anchorMax": CENTRE,
                               "anchoredPosition": [(n - 3) * gap, 40]},
             "MainMenu_Level": {"levelNumber": n, "loadscene": "World 1-%d" % n},
@@ -347,7 +283,7 @@ def shop():
                   align="MiddleLeft"),
             label("Hint", "+1", LEFT, LEFT, [120, 26], [150, 44], font=28, color=SOFT_INK,
                   align="MiddleLeft"),
-            copy(PRICE_TEMPLATE, "Buy", {
+            copy(PRICE_TEMPLATE, "Buy", set_fields={
                 "Button": {"onClick": [call("/CharacterChoose/Card/Shop", operation,
                                             "MainMenuShopItems")]},
                 "RectTransform": {"anchorMin": RIGHT, "anchorMax": RIGHT, "pivot": RIGHT,
@@ -370,7 +306,7 @@ def character_choice():
         s = {"RectTransform": {"anchoredPosition": [x, 130]},
              "MainMenu_ChracterChoose": fields, "Name:Text": {"text": name}}
         s.update(extra or {})
-        return copy(CARD_TEMPLATE, name, s)
+        return copy(CARD_TEMPLATE, name, set_fields=s)
     fennick = character("Fennick", 40, {"characterID": 1, "price": 0,
                                         "CharacterPrefab": HEROES["Fennick"],
                                         "unlockDefault": True})
@@ -432,7 +368,7 @@ def not_enough_coins():
 
 def loading_cover():
     return canvas("Loading", active=False, components=[comp("LoadingSreen")], children=[
-        obj("Cover", components=[fill(), image("art/ui/loading_cover.svg")])])
+        obj("Cover", components=[fill_parent(), image("art/ui/loading_cover.svg")])])
 
 
 def scene():
@@ -441,19 +377,12 @@ def scene():
         not_enough_coins(), loading_cover()]}
 
 
-def write_json(relative, data):
-    path = os.path.join(CONTENT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
-    write_json(LEVEL_TEMPLATE, level_button_template())
-    write_json(PRICE_TEMPLATE, price_button_template())
-    write_json(CARD_TEMPLATE, character_card_template())
-    write_json("scenes/MainMenu.json", scene())
+    for relative, data in ((LEVEL_TEMPLATE, level_button_template()),
+                           (PRICE_TEMPLATE, price_button_template()),
+                           (CARD_TEMPLATE, character_card_template()),
+                           ("scenes/MainMenu.json", scene())):
+        write_json(os.path.join(CONTENT, relative), data)
 
 
 if __name__ == "__main__":

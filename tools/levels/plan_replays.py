@@ -1,9 +1,10 @@
-"""Writes the World 1-1 playthrough replays (tests/replays/world11_*.json) from routes that
-say what to press where, not when: "when the hero passes x = 54, jump". The frames are found
-by running the game, so after a change to the level this script places the inputs again:
+"""Writes a level's playthrough replays (tests/replays/) from routes that say what to press
+where, not when: "when the hero passes x = 54, jump". The frames are found by running the game,
+so after a change to the level this script places the inputs again. A level's routes are a
+module beside this one (world_1_1_routes.py) naming SCENE, REPLAY_PREFIX and ROUTES:
 
-    python3 tools/levels/plan_replays.py            # both replays
-    python3 tools/levels/plan_replays.py death      # one of them
+    python3 tools/levels/plan_replays.py world_1_1_routes          # every route of the level
+    python3 tools/levels/plan_replays.py world_1_1_routes death    # one of them
 
 Route steps:
     ("hold", key) / ("release", key)      a key goes down or up now
@@ -15,6 +16,7 @@ Route steps:
     ("click", path)                       press and release an interface button
 """
 
+import importlib
 import json
 import os
 import sys
@@ -33,54 +35,14 @@ def jump(frames=14):
     return ("tap", "Space", frames)
 
 
-# The common road from the start to the flag. `pit` swaps in a fall into the small pit.
-def road(die_in_pit=False):
-    steps = [("state", "Playing"), ("hold", "D"),
-             ("x", 8.5), jump(16),                  # the coin arc
-             ("x", 16.2), jump(6),                  # onto the first hill's coins
-             ("x", 37.6), jump(20),                 # up on the one-way platforms
-             ("x", 42.2), jump(20),
-             ("x", 47.4), jump(8)]
-    if die_in_pit:
-        steps += [("x", 56.0), ("state", "Dead"), ("release", "D"),
-                  ("shown", CONTINUE), ("wait", 10), ("click", CONTINUE),
-                  ("state", "Playing"), ("wait", 25), ("hold", "D")]
-    steps += [("x", 55.3), jump(18),                # over the small pit
-              ("x", 62.6), jump(20),                # bump the treasure block
-              ("x", 66.6), jump(20),                # break bricks
-              ("x", 68.6), jump(20),
-              ("x", 72.9), jump(2),                 # a hop onto the spring, up to the ledge
-              ("x", 84.7), ("wait", 1)]
-    steps += [("x", 87.0), ("release", "D"), ("wait", 6), ("tap", "F", 3), ("wait", 22),
-              ("tap", "F", 3), ("wait", 22), ("tap", "F", 3), ("wait", 22), ("tap", "F", 3),
-              ("wait", 30), ("hold", "D"),
-              ("x", 104.8), jump(20),               # the thorn bush
-              ("x", 117.4), jump(8),                # the shield leaf
-              ("x", 127.8), jump(14),               # the speed sprout
-              ("x", 140.4), jump(20),               # the wide pit: the stepping stone
-              ("x", 145.6), jump(20),
-              ("x", 157.0), jump(18),               # the toxic puddle
-              ("x", 162.2), jump(20),               # point stars
-              ("x", 167.6), jump(20),               # the second treasure block
-              ("x", 174.8), jump(20),               # the second thorn bush
-              ("x", 201.9), ("release", "D"),
-              ("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)]
-    return steps
-
-
-ROUTES = {
-    "finish": road(),
-    "death": road(die_in_pit=True),
-}
-
-
 class Planner:
-    def __init__(self):
+    def __init__(self, scene):
+        self.scene = scene
         self.events = []
         self.frame = 1
 
     def replay(self, frames):
-        return {"version": 1, "seed": 1, "scene": "World 1-1", "frames": frames,
+        return {"version": 1, "seed": 1, "scene": self.scene, "frames": frames,
                 "events": sorted(self.events, key=lambda e: e["frame"])}
 
     def key(self, kind, key, frame):
@@ -136,20 +98,20 @@ class Planner:
             raise ValueError(s)
 
 
-def plan(name):
-    p = Planner()
-    for s in ROUTES[name]:
+def plan(level, name):
+    p = Planner(level.SCENE)
+    for s in level.ROUTES[name]:
         try:
             p.step(s)
         except RuntimeError:
-            partial = "/tmp/world11_%s_partial.json" % name
+            partial = "/tmp/%s%s_partial.json" % (level.REPLAY_PREFIX, name)
             with open(partial, "w") as f:
                 json.dump(p.replay(p.frame + 600), f, indent=1)
             print("stuck at", s, "- the inputs so far are in", partial)
             raise
         print("%-40s -> frame %d" % (str(s), p.frame), flush=True)
     replay = p.replay(p.frame + END_MARGIN)
-    path = os.path.join(OUT, "world11_%s.json" % name)
+    path = os.path.join(OUT, "%s%s.json" % (level.REPLAY_PREFIX, name))
     os.makedirs(OUT, exist_ok=True)
     with open(path, "w") as f:
         json.dump(replay, f, indent=1)
@@ -158,5 +120,8 @@ def plan(name):
 
 
 if __name__ == "__main__":
-    for name in sys.argv[1:] or list(ROUTES):
-        plan(name)
+    if len(sys.argv) < 2:
+        sys.exit("usage: plan_replays.py LEVEL_ROUTES [ROUTE...]   e.g. world_1_1_routes")
+    level = importlib.import_module(sys.argv[1])
+    for name in sys.argv[2:] or list(level.ROUTES):
+        plan(level, name)

@@ -1,17 +1,15 @@
 """Small builders for scene and template files (docs/scene-format.md).
 
 Objects and components are plain dicts; `write_json` keeps the output stable (sorted nowhere,
-two-space indent) so a regenerated file only differs where the level changed.
+one-space indent) so a regenerated file only differs where the level changed.
 """
 
 import json
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
-
-# Where the walkable top of a ground tile sits above its centre (docs/art-list.md).
-SURFACE = 0.47
+T = "templates/"  # what a copy's template path starts with
 
 
 def comp(type_name, enabled=True, **fields):
@@ -152,6 +150,16 @@ def button(press=None, release=None, click=None, pressed_sprite=None, navigable=
     if navigable:
         f["navigable"] = True
     return comp("Button", **f)
+
+
+def sound_manager(**sounds):
+    """The scene's "SoundManager" with its three players: the music and two effect channels."""
+    return obj("SoundManager", components=[comp(
+        "SoundManager", **sounds, musicAudio="/SoundManager/Music", soundFx="/SoundManager/Fx",
+        soundFx2="/SoundManager/Fx2")], children=[
+        obj("Music", components=[comp("AudioSource", volume=0.5, loop=True)]),
+        obj("Fx", components=[comp("AudioSource", volume=1)]),
+        obj("Fx2", components=[comp("AudioSource", volume=1)])])
 
 
 def write_json(path, data):
