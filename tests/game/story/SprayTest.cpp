@@ -104,7 +104,7 @@ class SprayTest : public GameTest {
       size_t next = p.find('/', slash + 1);
       std::string name = p.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
       GameObject* found = nullptr;
-      for (size_t i = 0; i < obj->transform().ChildCount(); ++i)
+      for (int i = 0; i < int(obj->transform().ChildCount()); ++i)
         if (obj->transform().GetChild(i)->gameObject().name == name)
           found = &obj->transform().GetChild(i)->gameObject();
       obj = found;
