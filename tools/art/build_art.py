@@ -22,6 +22,7 @@ import pickups  # noqa: E402
 import backgrounds  # noqa: E402
 import ui  # noqa: E402
 import controllers  # noqa: E402
+import story_spray  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -152,7 +153,9 @@ def main():
     pickups.build()
     backgrounds.build()
     ui.build()
+    story_spray.build()
     controllers.build()
+    story_spray.build_controllers()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
