@@ -29,6 +29,22 @@ void MonsterIV::Start() {
   springJoint = Object()->GetComponent<SpringJoint2D>();
   rig = Object()->GetComponent<Rigidbody2D>();
   oldPosition = transform().Position();
+  SyncSpring();
+}
+
+void MonsterIV::FixedUpdate() {
+  SyncSpring();
+}
+
+// The physics cannot solve a spring between a body that does not move and the world's fixed
+// anchor (it turns the body's position into NaN), so the spring pulls only once the monster
+// has dropped: while it hangs still, nothing needs to hold it.
+void MonsterIV::SyncSpring() {
+  SpringJoint2D* spring = springJoint.Get();
+  if (!spring) return;
+  Rigidbody2D* body = rig.Get();
+  bool pulls = !dead_ && body && !body->IsKinematic();
+  if (spring->Enabled() != pulls) spring->SetEnabled(pulls);
 }
 
 void MonsterIV::Update() {
@@ -44,6 +60,7 @@ void MonsterIV::TakeDamage(float, Vec2, GameObject*) {
   kit::PlaySfx(soundDead);
   if (GameManager::Instance) GameManager::Instance->AddPoint(scoreRewarded);
   kit::SpawnIfSet(deadFx, transform().Position(), 0);
+  dead_ = true;
   SetHanging(false);
   if (Rigidbody2D* body = rig.Get()) {
     body->SetVelocity({0, 0});
@@ -55,6 +72,7 @@ void MonsterIV::OnPlayerRespawnInThisCheckPoint(CheckPoint*, Player*) {
   transform().SetPosition(oldPosition);
   transform().SetRotation(0);
   Object()->SetActive(true);
+  dead_ = false;
   if (Rigidbody2D* body = rig.Get()) {
     body->SetBodyType(BodyType::Kinematic);
     // A kinematic body keeps the velocity of its fall: still means still.
@@ -68,7 +86,7 @@ void MonsterIV::OnPlayerRespawnInThisCheckPoint(CheckPoint*, Player*) {
 void MonsterIV::SetHanging(bool enabled) {
   for (auto* box : Object()->GetComponents<BoxCollider2D>()) box->SetEnabled(enabled);
   for (auto* circle : Object()->GetComponents<CircleCollider2D>()) circle->SetEnabled(enabled);
-  if (SpringJoint2D* spring = springJoint.Get()) spring->SetEnabled(enabled);
+  SyncSpring();
   if (LineRenderer* thread = line.Get()) thread->SetEnabled(enabled);
 }
 

@@ -31,11 +31,15 @@ class MonsterIV final : public Component, public ICanTakeDamage, public IPlayerR
 
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void TakeDamage(float damage, Vec2 force, GameObject* instigator) override;
   void OnPlayerRespawnInThisCheckPoint(CheckPoint* checkpoint, Player* player) override;
 
  private:
   void SetHanging(bool enabled);
+  void SyncSpring();
+
+  bool dead_ = false;  // hit, until the hero respawns at its checkpoint
 };
 
 }  // namespace fen::game

@@ -16,19 +16,20 @@ inline std::string HazardTemplate(const std::string& name) {
   return "../tests/fixtures/enemies/hazards/" + name;
 }
 
+// Every box and circle collider on the object is on.
+inline bool CollidersOn(const GameObject* o) {
+  bool on = true;
+  for (auto* box : o->GetComponents<BoxCollider2D>()) on = on && box->Enabled();
+  for (auto* circle : o->GetComponents<CircleCollider2D>()) on = on && circle->Enabled();
+  return on;
+}
+
 class HazardTest : public PickupTest {
  protected:
   // The level, and the game playing: the state in which spawners and launchers act.
   void LoadPlaying(const std::string& objects) {
     LoadLevel(objects);
     Gm().State = GameState::Playing;
-  }
-  // Every box and circle collider on the object is on.
-  static bool CollidersOn(GameObject* o) {
-    bool on = true;
-    for (auto* box : o->GetComponents<BoxCollider2D>()) on = on && box->Enabled();
-    for (auto* circle : o->GetComponents<CircleCollider2D>()) on = on && circle->Enabled();
-    return on;
   }
   // A bullet of the hero's, as his gun fires it, aimed along +x from `at`.
   GameObject* HeroBullet(Vec3 at) {
