@@ -228,10 +228,14 @@ TEST_F(ContentTest, FramesOfOneCharacterShareTheirSizeAndPivot) {
   std::map<std::string, std::string> firstFrame;
   std::vector<std::string> problems;
   for (const ClipFrames& c : EveryShippedClip()) {
-    // Each controller and its looks are one character: hero, skye and both flashes share one.
+    // Each controller and its looks are one character: hero, skye and both flashes share one;
+    // any other controller is a character of its own.
+    const bool dog =
+        c.owner.find("hero") != std::string::npos || c.owner.find("skye") != std::string::npos;
     const std::string who = c.owner.find("bunny") != std::string::npos  ? "bunny"
                             : c.owner.find("wolf") != std::string::npos ? "wolf"
-                                                                        : "dog";
+                            : dog                                       ? "dog"
+                                                                        : c.owner;
     for (const std::string& frame : c.clip->frames) {
       const Sprite* s = sprites->Get(frame);
       auto [it, first] = firstFrame.emplace(who, frame);
