@@ -84,7 +84,7 @@ def write():
         obj("Fish", layer="Enemies", components=[
             comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1.5),
             box([0.9, 0.5], trigger=True)] + look("monster_fish") + [
-            comp("MonsterFish", Attackdirection=[-1, 1.6], AttackForce=750, delayAttack=0.35,
+            comp("MonsterFish", Attackdirection=[-1, 2], AttackForce=520, delayAttack=0.35,
                  soundAttack=clip("FishLeap"), soundDead=clip("FishSplash"),
                  deadFx=T + "effects/Splash.json", scoreRewarded=200),
             hurts(30)]),
@@ -98,7 +98,7 @@ def write():
         obj("Monster", layer="Enemies", components=[
             kinematic(),
             circle(0.38),
-            comp("SpringJoint2D", connectedAnchor=[0, 3], distance=3.2, frequency=1.6,
+            comp("SpringJoint2D", connectedAnchor=[0, 3], distance=4, frequency=1.6,
                  dampingRatio=0.25),
             comp("LineRenderer", width=0.04, color=[0.85, 0.85, 0.9, 0.9],
                  sortingOrder=ORDER_ENEMY - 1)] + look("monster_iv") + [
@@ -117,13 +117,15 @@ def write():
              pointToGivePlayer=50, soundDestroy=clip("ShotPop")),
         hurts(20, isDestroyWhenHitPlayer=True, DestroyFx=T + "effects/LitterGone.json")]))
 
-    # A mortar lobbing seeds at "Target" while the game is playing.
+    # A mortar lobbing seeds at "Target" while the game is playing. Its object is the
+    # muzzle, where the seeds appear; the picture stands below it.
     tpl("SeedLauncher", obj("SeedLauncher", components=[
-        sprite(ART + "launcher.svg", order=ORDER_ENEMY),
         comp("PathedProjectileSpawner", Destination="Target", Projectile=H + "ToxicSeed.json",
              SpawnEffect=T + "effects/Dust.json", spawnSound=clip("ShotLaunch"), speed=4,
              fireRate=2.5)],
-        children=[obj("Target", position=[-8, 0])]))
+        children=[obj("Look", position=[0.25, -0.9], components=[
+                      sprite(ART + "launcher.svg", order=ORDER_ENEMY)]),
+                  obj("Target", position=[-7, -0.6])]))
 
     # A pipe that drops coins and fire balls once the level starts it ("Play"). Its object is
     # the pipe's mouth, where the copies appear; the picture hangs below it.
