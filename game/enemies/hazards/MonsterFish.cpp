@@ -25,6 +25,7 @@ FEN_REGISTER(MonsterFish) {
 
 void MonsterFish::Start() {
   rig = Object()->GetComponent<Rigidbody2D>();
+  if (rig) startBodyType_ = rig->bodyType;
   oldPosition = transform().Position();
   // The fish is drawn facing left; this turns its nose along the leap.
   rotation = -Vec2::Angle(Attackdirection, {-1, 0});
@@ -54,9 +55,15 @@ void MonsterFish::TakeDamage(float, Vec2, GameObject*) {
 }
 
 void MonsterFish::OnPlayerRespawnInThisCheckPoint(CheckPoint*, Player*) {
+  StopAllCoroutines();  // a leap still waiting for its delay is called off
   transform().SetPosition(oldPosition);
   transform().SetRotation(0);
   Object()->SetActive(true);
+  if (Rigidbody2D* body = rig.Get()) {
+    body->SetBodyType(startBodyType_);
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
   SetCollidersEnabled(true);
 }
 

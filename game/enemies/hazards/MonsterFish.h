@@ -36,6 +36,9 @@ class MonsterFish final : public Component, public ICanTakeDamage, public IPlaye
  private:
   Routine LeapCo();
   void SetCollidersEnabled(bool enabled);
+
+  // How the body waited at the start, so a respawned fish waits again instead of falling.
+  BodyType startBodyType_ = BodyType::Kinematic;
 };
 
 }  // namespace fen::game

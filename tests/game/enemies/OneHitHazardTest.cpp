@@ -230,6 +230,34 @@ TEST_F(HazardTest, AFishLeapsAlongItsDirectionAfterItsDelayTurningAtEachAlert) {
   }
 }
 
+// A fish that has leapt is dynamic; back at a respawn it waits in its place for the next alert.
+TEST_F(HazardTest, ARespawnedFishWaitsForTheHeroAgain) {
+  LoadLevel("[" + At("Fish", 5, 3, kLeaper) + "," +
+            At("Lookout", 3, 0.5f, R"({"type": "BoxCollider2D", "fields": {"isTrigger": true,
+              "size": [2, 2]}}, {"type": "MonsterFishDetect", "fields": {"monster": "/Fish"}})") +
+            "]");
+  GameObject* fish = Find("Fish");
+  auto* body = fish->GetComponent<Rigidbody2D>();
+  Gm().State = GameState::Menu;  // the hero stays where he is put
+  MoveHero(3, 0.5f);
+  RunSeconds(0.5);
+  ASSERT_FALSE(body->IsKinematic()) << "it leapt";
+  fish->GetComponent<MonsterFish>()->TakeDamage(50, {0, 0}, Hero().Object());
+
+  Lm().KillPlayer();
+  Gm().GotoCheckPoint();
+  Gm().State = GameState::Menu;
+  HeroAway();
+  RunSeconds(1);
+  EXPECT_TRUE(body->IsKinematic());
+  EXPECT_EQ(fish->transform().Position(), Vec3(5, 3, 0)) << "still in its place";
+  EXPECT_EQ(fish->transform().Rotation(), 0);
+  EXPECT_TRUE(CollidersOn(fish));
+  MoveHero(3, 0.5f);
+  RunSeconds(0.5);
+  EXPECT_FALSE(body->IsKinematic()) << "and leaps again";
+}
+
 // A monster hanging at (30, 4) on a spring from (30, 6), dropped by a lookout at (28, 0.5).
 class HangerTest : public HazardTest {
  protected:
