@@ -11,10 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/camera/RecordCodec.h"
-#include "game/flow/NamedCalls.h"
+#include "game/camera/CaveDoors.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/RecordCodec.h"
 #include "game/player/Controller2D.h"
 #include "game/player/Player.h"
 
@@ -59,8 +59,10 @@ constexpr float kFacilityMaxX = 750;
 
 // A door that is not in the scene stands at the far right: without an entrance the hero is
 // outside the cave, without an exit the cave has no end.
-float DoorX(const Component* door) {
-  return door ? door->transform().Position().x : kUnlimited;
+template <class Door>
+float DoorX(Door* door) {
+  const Component* c = SceneLookup::ComponentOf(door);
+  return c ? c->transform().Position().x : kUnlimited;
 }
 
 void PlayMusic(SoundManager::Clip SoundManager::*music) {
@@ -202,21 +204,21 @@ Vec2 CameraFollow::ClampToLimits(Vec2 p) const {
 void CameraFollow::ResetCamFollowBounds() {
   Player* hero = target ? static_cast<Player*>(target) : SceneLookup::FindActive<game::Player>();
   if (!hero) return;
-  Component* entrance = SceneLookup::FindByTypeName("CaveEntrance");
-  Component* exit = SceneLookup::FindByTypeName("CaveExit");
+  auto* entrance = SceneLookup::FindActive<ICaveEntrance>();
+  auto* exit = SceneLookup::FindActive<ICaveExit>();
   float x = hero->transform().Position().x;
   float entranceX = DoorX(entrance), exitX = DoorX(exit);
   if (x < entranceX) {
-    NamedCalls::Call(entrance, "OutSideCave");
+    if (entrance) entrance->OutSideCave();
     PlayMusic(&SoundManager::musicsGame);
     Log::Info("First Condition Met");
   } else if (x > entranceX && x < exitX) {
-    NamedCalls::Call(entrance, "InCave");
+    if (entrance) entrance->InCave();
     PlayMusic(&SoundManager::musicsCave);
     Log::Info("Second Condition Met");
   } else if (x > exitX) {
     Log::Info("Third Condition Met");
-    NamedCalls::Call(exit, "OutSideCave");
+    if (exit) exit->OutSideCave();
     PlayMusic(&SoundManager::musicsGame);
   }
 }

@@ -7,10 +7,9 @@
 #include "engine/components/SpriteRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/enemies/IStompable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
-#include "game/kit/ActorKit.h"
 #include "game/player/ICanTakeDamage.h"
 #include "game/player/Player.h"
 
@@ -72,8 +71,7 @@ bool KillPlayerOnTouch::TouchHero(Player& hero) {
 void KillPlayerOnTouch::ShieldedTouch(Player& hero) {
   if (CameFromAbove(hero)) {
     // Only a simple monster can be jumped on; over any other killer nothing happens.
-    if (Component* monster = kit::ComponentNamed(Object(), "MonsterSimpleAI"))
-      NamedCalls::Call(monster, "Death");
+    if (auto* monster = Object()->GetComponent<IStompable>()) monster->Death();
     Log::Info("Jumped over Enemy with 3 bones");
     return;
   }

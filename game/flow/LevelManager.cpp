@@ -8,8 +8,8 @@
 #include "engine/core/WaitFor.h"
 #include "game/flow/CheckPoint.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ICameraRig.h"
 #include "game/flow/IPlayerRespawnListener.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SceneCarryOver.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
@@ -70,7 +70,7 @@ void LevelManager::GatherCheckpoints() {
 void LevelManager::Start() {
   if (SceneRules::InBunnyScene()) return;
   Player = SceneLookup::FindActive<game::Player>();
-  Camera = SceneLookup::FindByTypeName("CameraFollow");
+  Camera = SceneLookup::ComponentOf(SceneLookup::FindActive<ICameraRig>());
   AssignListeners();
   StartCoroutine(BeginGameAfterCo(0.1f));
 }
@@ -147,7 +147,7 @@ void LevelManager::GotoCheckPoint() {
 }
 
 void LevelManager::SetCameraFollowing(bool following) {
-  if (Camera) NamedCalls::WriteField(Camera, "isFollowing", following);
+  if (auto* rig = dynamic_cast<ICameraRig*>(Camera.Get())) rig->SetFollowing(following);
 }
 
 void LevelManager::PlaySound(const Clip& clip, float volume) {

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GlobalValue.h"
-#include "game/flow/NamedCalls.h"
+#include "game/flow/ILoadingCover.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SoundManager.h"
 
@@ -40,7 +40,7 @@ void ResetData::UnlockAll() {
 }
 
 void ResetData::ReloadScene() {
-  NamedCalls::CallFirstEvenInactive("LoadingSreen", "Show");
+  if (ILoadingCover* cover = SceneLookup::FindEvenInactive<ILoadingCover>()) cover->ShowCover();
   SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().buildIndex);
   if (soundManager) soundManager->PlaySfx(soundManager->soundClick, 0.5f);
 }

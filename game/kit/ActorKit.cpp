@@ -41,11 +41,4 @@ std::string FormatNumber(float v) {
   return out.str();
 }
 
-Component* ComponentNamed(GameObject* obj, std::string_view type) {
-  if (!obj) return nullptr;
-  for (auto& c : obj->Components())
-    if (c->TypeName() == type) return c.get();
-  return nullptr;
-}
-
 }  // namespace fen::game::kit

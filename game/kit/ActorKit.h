@@ -38,8 +38,6 @@ inline constexpr Color kRewardWhite{1.f, 1.f, 1.f, 1.f};
 GameObject* SpawnIfSet(const Prefab& prefab, Vec3 position, float rotationDegrees = 0);
 // A number as the log lines show it: "-3.5", not "-3.500000".
 std::string FormatNumber(float v);
-// An object's component registered under a class name another folder owns, or null.
-Component* ComponentNamed(GameObject* obj, std::string_view type);
 
 }  // namespace kit
 }  // namespace fen::game

@@ -5,8 +5,10 @@
 #include "engine/core/HelperFunctions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/NamedCalls.h"
+#include "game/flow/ILevelScreens.h"
+#include "game/flow/SceneLookup.h"
 #include "game/kit/ActorKit.h"
+#include "game/pickups/FinishFlagActors.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -40,20 +42,20 @@ void GameFinishFlag::OnTriggerEnter2D(Collider2D* other) {
 // The story scene has no level flow of its own: its screens finish it.
 void GameFinishFlag::FinishBunnyScene() {
   Log::Info(" At The End of Finish");
-  NamedCalls::CallFirst("MenuManager", "Gamefinish");
+  if (auto* screens = SceneLookup::FindActive<ILevelScreens>()) screens->Gamefinish();
 }
 
 // The bunny's thanks start the ending, which finishes the level itself.
 void GameFinishFlag::FinishLevel1(Player& hero) {
   Log::Info(" Detected Level 1");
   hero.GameFinish();
-  NamedCalls::CallFirst("Rabbit", "ThankYou");
+  if (auto* bunny = SceneLookup::FindActive<IBunnyThanks>()) bunny->ThankYou();
   if (GameManager::Instance) GameManager::Instance->timerStop = true;
 }
 
 void GameFinishFlag::FinishLevel3(Player& hero) {
   Log::Info(" Detected Level 3");
-  NamedCalls::CallFirst("Spider", "TreeSpeaks");
+  if (auto* spider = SceneLookup::FindActive<ITreeSpeaks>()) spider->TreeSpeaks();
   StopHero(hero);
 }
 
@@ -62,7 +64,11 @@ void GameFinishFlag::FinishLevel4(Player& hero) {
   Log::Info(" Detected Level 4");
   StopHero(hero);
   HelperFunctions::Invoke(
-      this, [] { NamedCalls::WriteFirst("CloakManLevel4", "move", true); }, kCloakManDelay, true);
+      this,
+      [] {
+        if (auto* cloakMan = SceneLookup::FindActive<ICloakManLeaves>()) cloakMan->StartMoving();
+      },
+      kCloakManDelay, true);
 }
 
 void GameFinishFlag::FinishLevel5(Player& hero) {

@@ -15,13 +15,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/IHappyEnding.h"
+#include "game/flow/ILevelScreens.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 #include "game/player/Controller2D.h"
 #include "game/player/ControllerInput.h"
+#include "game/player/ISprayerMinion.h"
 #include "game/player/MeleeAttack.h"
 #include "game/player/RangeAttack.h"
 
@@ -198,9 +200,8 @@ bool Player::GameIsPlaying() const {
 }
 
 void Player::FindHelperScreen() {
-  Component* menu = SceneLookup::FindByTypeName("MenuManager");
-  nlohmann::json screen = NamedCalls::ReadField(menu, "helperScreen");
-  helperScreen_ = screen.is_string() ? Scene::Current()->Find(screen.get<std::string>()) : nullptr;
+  ILevelScreens* screens = SceneLookup::FindActive<ILevelScreens>();
+  helperScreen_ = screens ? screens->HelpPanel() : nullptr;
 }
 
 bool Player::HelperScreenShown() const {
@@ -513,7 +514,7 @@ void Player::GameFinish() {
             (anim && anim->Enabled() ? "True" : "False") + " ");
   if (SceneRules::BuildIndex() == SceneRules::kFarm) {
     Log::Info("Build index 6");
-    NamedCalls::CallFirst("SunFaces", "HAppyEnd");
+    if (auto* sun = SceneLookup::FindActive<IHappyEnding>()) sun->HAppyEnd();
   }
 }
 
@@ -584,12 +585,8 @@ void Player::DamageEffect(GameObject* obj) {
 void Player::NudgeAwayFrom(const GameObject& obj) {
   Transform* parent = obj.transform().Parent();
   if (!parent) return;
-  float dx = kEffectNudge;
-  for (auto& c : parent->gameObject().Components()) {
-    if (c->TypeName() != "AttackingEnemy") continue;
-    if (NamedCalls::ReadField(c.get(), "left") == true) dx = -kEffectNudge;
-    break;
-  }
+  auto* sprayer = parent->gameObject().GetComponent<ISprayerMinion>();
+  float dx = sprayer && sprayer->SpraysLeft() ? -kEffectNudge : kEffectNudge;
   transform().Translate({dx, 0, 0});
 }
 

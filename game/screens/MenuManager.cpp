@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
 #include "engine/core/Engine.h"
@@ -12,8 +10,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalValue.h"
+#include "game/flow/ICameraRig.h"
+#include "game/flow/IFacilityBoss.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SceneLookup.h"
 #include "game/player/Player.h"
 #include "game/screens/LoadingSreen.h"
@@ -80,15 +79,10 @@ void ShowCover(const Ref<GameObject>& cover) {
 
 // The level 5 boss's room opens again, with the boss back home and calm.
 void ResetBossRoom() {
-  Component* boss = SceneLookup::FindByTypeName("BossFight");
-  if (!boss || NamedCalls::ReadField(boss, "inRoom") != true) return;
-  NamedCalls::WriteField(boss, "inRoom", false);
-  nlohmann::json home = NamedCalls::ReadField(boss, "initialPosition");
-  if (home.is_array() && home.size() == 3)
-    boss->transform().SetPosition(
-        {home[0].get<float>(), home[1].get<float>(), home[2].get<float>()});
-  NamedCalls::Call(boss, "OnCalm");
-  NamedCalls::CallFirst("RoomTrigger", "BordersInactive");
+  IFacilityBoss* boss = SceneLookup::FindActive<IFacilityBoss>();
+  if (!boss || !boss->IsInRoom()) return;
+  boss->LeaveRoomCalm();
+  if (auto* room = SceneLookup::FindActive<IBossRoomBorders>()) room->BordersInactive();
 }
 }  // namespace
 
@@ -215,8 +209,9 @@ void MenuManager::ResetLevelFourAndFive(bool levelFour) {
       this,
       [levelFour] {
         if (levelFour) {
-          if (LevelManager::Instance && LevelManager::Instance->Camera)
-            NamedCalls::Call(LevelManager::Instance->Camera, "ResetCamFollowBounds");
+          Component* camera =
+              LevelManager::Instance ? LevelManager::Instance->Camera.Get() : nullptr;
+          if (auto* rig = dynamic_cast<ICameraRig*>(camera)) rig->ResetCamFollowBounds();
           return;
         }
         StopHeroSpraying();

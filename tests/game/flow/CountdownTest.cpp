@@ -23,9 +23,8 @@ TEST_F(CountdownTest, NothingCountsBeforePlayStarts) {
 }
 
 TEST_F(CountdownTest, TicksOncePerSecondWithTheLowTimeSoundAndTimeUpKills) {
-  REQUIRE_STAND_IN(MenuManagerStandIn);
   StartPlaying();
-  auto* menu = AddStandIn<MenuManagerStandIn>("Menu");
+  auto* menu = AddFake<FakeLevelScreens>("Menu");
   RunSeconds(0.99);
   EXPECT_EQ(Lm().currentTimer, 120);
   RunSeconds(0.02);

@@ -1,7 +1,6 @@
 #include "engine/components/AudioEngine.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SoundManager.h"
 #include "game/menu/MainMenuHelper.h"
 #include "game/menu/MainMenuHomeScene.h"
@@ -21,7 +20,8 @@ class HomeSceneTest : public ScreenTest {
     Step();
   }
   MainMenuHomeScene& Home() { return *MainMenuHomeScene::Instance; }
-  void Press(const char* operation) { ASSERT_TRUE(NamedCalls::Call(&Home(), operation)); }
+  // As the home scene's buttons do: by the operation name the scene data binds.
+  void Press(const char* operation) { ASSERT_TRUE(CallOperation(Home(), operation)); }
 };
 
 TEST_F(HomeSceneTest, EveryVisitRestoresThreeLives) {

@@ -259,8 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AttackTest, ShootingDownAnEnemyProjectileScoresForTheHero) {
   StartArmed();
-  bool texts = StandInReady<FloatingTextStandIn>();
-  if (texts) Gm().FloatingText = Assets::Load<Template>("../tests/fixtures/game/FloatingText.json");
+  Gm().FloatingText = Assets::Load<Template>("../tests/fixtures/game/FloatingText.json");
   SimpleProjectile* enemyShot = Shot({10, 5}, {-1, 0}, nullptr);
   enemyShot->pointToGivePlayer = 100;
   enemyShot->Speed = 0;
@@ -269,14 +268,12 @@ TEST_F(AttackTest, ShootingDownAnEnemyProjectileScoresForTheHero) {
   Ref<GameObject> enemyRef = enemyShot->Object();
   enemyShot->TakeDamage(1, {0, 0}, heroShot->Object());
   EXPECT_EQ(Gm().Point, 100);
-  if (texts) {
-    GameObject* text = Find("FloatingText(Clone)");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->transform().Position(), Vec3(10, 5, 0));
-    auto* label = text->transform().GetChild(0)->gameObject().GetComponent<FloatingTextStandIn>();
-    EXPECT_EQ(label->text, "+100");
-    EXPECT_EQ(label->color, (Color{1, 0.92156863f, 0.015686275f, 1}));
-  }
+  GameObject* text = Find("FloatingText(Clone)");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->transform().Position(), Vec3(10, 5, 0));
+  auto* label = text->transform().GetChild(0)->gameObject().GetComponent<FakeFloatingText>();
+  EXPECT_EQ(label->text, "+100");
+  EXPECT_EQ(label->color, (Color{1, 0.92156863f, 0.015686275f, 1}));
   engine.Frame();
   EXPECT_FALSE(enemyRef);
 
