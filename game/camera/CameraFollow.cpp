@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/components/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/camera/CaveDoors.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 #include "game/kit/RecordCodec.h"
 #include "game/player/Controller2D.h"
@@ -48,14 +50,6 @@ FEN_REGISTER(CameraFollow) {
 namespace {
 constexpr float kCameraZ = -10;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-// Scenes whose right-hand limit is fixed here rather than by their Bounds box.
-constexpr int kLitterLevelIndex = 3;  // "World 1-3"
-constexpr int kFarmIndex = 6;         // "World 1-4"
-constexpr int kFacilityIndex = 7;     // "World 1-5"
-constexpr float kLitterLevelMaxX = 400;
-constexpr float kFarmMaxX = 106;
-constexpr float kFarmHeadroom = 5;
-constexpr float kFacilityMaxX = 750;
 
 // A door that is not in the scene stands at the far right: without an entrance the hero is
 // outside the cave, without an exit the cave has no end.
@@ -139,20 +133,9 @@ void CameraFollow::Start() {
 }
 
 void CameraFollow::ApplySceneLimits(const fen::Bounds& box) {
-  switch (SceneManager::GetActiveScene().buildIndex) {
-    case kLitterLevelIndex:
-      _max.x = kLitterLevelMaxX;
-      break;
-    case kFarmIndex:
-      _max.x = kFarmMaxX;
-      _max.y = box.Max().y + kFarmHeadroom;
-      break;
-    case kFacilityIndex:
-      _max.x = kFacilityMaxX;
-      break;
-    default:
-      break;
-  }
+  if (std::optional<float> right = SceneRules::CameraRightLimit()) _max.x = *right;
+  if (std::optional<float> headroom = SceneRules::CameraHeadroom())
+    _max.y = box.Max().y + *headroom;
 }
 
 void CameraFollow::LateUpdate() {

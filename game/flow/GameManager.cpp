@@ -293,7 +293,7 @@ void GameManager::GameOver() {
   if (ILevelScreens* screens = Screens()) screens->GameOver();
   if (soundManager) PlaySfx(soundManager->soundGameover);
   if (SavedLives() <= 0) ResetProgressAfterLastLife();
-  if (SceneRules::BuildIndex() == SceneRules::kFacility)
+  if (SceneRules::BossResetsOnDeath())
     if (IFacilityBoss* boss = SceneLookup::FindActive<IFacilityBoss>()) boss->OnReset();
   AskServiceHub(&IAdvertHub::ShowAds);
 }

@@ -7,6 +7,7 @@
 #include "game/flow/GlobalValue.h"
 #include "game/flow/ILoadingCover.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 
 namespace fen::game {
@@ -41,7 +42,7 @@ void ResetData::UnlockAll() {
 
 void ResetData::ReloadScene() {
   if (ILoadingCover* cover = SceneLookup::FindEvenInactive<ILoadingCover>()) cover->ShowCover();
-  SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().buildIndex);
+  SceneManager::LoadSceneAsync(SceneRules::BuildIndex());
   if (soundManager) soundManager->PlaySfx(soundManager->soundClick, 0.5f);
 }
 

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ILevelScreens.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/kit/ActorKit.h"
 #include "game/pickups/FinishFlagActors.h"
 #include "game/player/Player.h"
@@ -24,19 +25,27 @@ void GameFinishFlag::OnTriggerEnter2D(Collider2D* other) {
   Player* hero = kit::HeroOf(other);
   if (!hero || reached_) return;
   reached_ = true;
-  const std::string scene = SceneManager::GetActiveScene().name;
-  if (scene == "BunnyScene")
-    FinishBunnyScene();
-  else if (scene == "World 1-1")
-    FinishLevel1(*hero);
-  else if (scene == "World 1-3")
-    FinishLevel3(*hero);
-  else if (scene == "World 1-4")
-    FinishLevel4(*hero);
-  else if (scene == "World 1-5")
-    FinishLevel5(*hero);
-  else
-    FinishGame();
+  using Ending = SceneRules::FlagEnding;
+  switch (SceneRules::FinishFlagEnding()) {
+    case Ending::ScreensFinish:
+      FinishBunnyScene();
+      break;
+    case Ending::BunnyThanks:
+      FinishLevel1(*hero);
+      break;
+    case Ending::TreeSpeaks:
+      FinishLevel3(*hero);
+      break;
+    case Ending::CloakManLeaves:
+      FinishLevel4(*hero);
+      break;
+    case Ending::BossBeaten:
+      FinishLevel5(*hero);
+      break;
+    case Ending::GameFinish:
+      FinishGame();
+      break;
+  }
 }
 
 // The story scene has no level flow of its own: its screens finish it.

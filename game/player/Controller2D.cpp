@@ -50,11 +50,6 @@ bool IsOneWay(const RaycastHit2D& hit) {
   return hit.collider->Object()->CompareTag("Through");
 }
 
-// In these two levels the vertical pass only ever looks down.
-bool DownwardOnly() {
-  const std::string& scene = SceneRules::Name();
-  return scene == "World 1-4" || scene == "World 1-5";
-}
 }  // namespace
 
 void Controller2D::CollisionInfo::Reset() {
@@ -174,7 +169,7 @@ bool Controller2D::PassesOneWay(float distance, float velocityYAtStart) {
 }
 
 void Controller2D::VerticalCollisions(Vec3& velocity) {
-  bool downwardOnly = DownwardOnly();
+  bool downwardOnly = SceneRules::DownwardOnlyCeilings();
   float velocityYAtStart = velocity.y;
   if (!downwardOnly || velocity.y < 0) {
     float directionY = Sign(velocity.y);

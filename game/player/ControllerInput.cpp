@@ -74,25 +74,25 @@ bool ControllerInput::HeroFacesRight() const {
 }
 
 bool ControllerInput::OnFarmStair() const {
-  return SceneRules::OnFarm() && Player && Player->climbStair;
+  return SceneRules::ButtonsClimbStairs() && Player && Player->climbStair;
 }
 
 void ControllerInput::MoveLeft() {
   if (!Active()) return;
   Player->MoveLeft();
-  if (SceneRules::InBunnyScene()) StopSpray();
+  if (SceneRules::ButtonWalkStopsSpray()) StopSpray();
 }
 
 void ControllerInput::MoveRight() {
   if (!Active()) return;
   Player->MoveRight();
-  if (SceneRules::InBunnyScene()) StopSpray();
+  if (SceneRules::ButtonWalkStopsSpray()) StopSpray();
 }
 
 void ControllerInput::StopMove() {
   if (!Active()) return;
   Player->StopMove();
-  if (SceneRules::OnFarm()) Player->StopMovingUPDOWN();
+  if (SceneRules::ButtonsClimbStairs()) Player->StopMovingUPDOWN();
 }
 
 void ControllerInput::FallDown() {

@@ -149,10 +149,6 @@ constexpr float kEffectNudge = 0.2f;
 constexpr float kRespawnHold = 0.3f;
 constexpr Vec3 kDeathHop{0, 7, 0};
 
-bool HasSpraySound(std::string_view scene) {
-  return scene == "World 1-3" || scene == "World 1-4" || scene == "World 1-5";
-}
-
 bool AnyKey(std::initializer_list<Key> keys, bool (*test)(Key)) {
   for (Key k : keys)
     if (test(k)) return true;
@@ -169,7 +165,7 @@ void Player::Awake() {
   controller = Object()->GetComponent<Controller2D>();
   anim = Object()->GetComponent<Animator>();
   if (!controller) Log::Error("Player: no Controller2D on " + Object()->Path());
-  if (HasSpraySound(SceneRules::Name())) {
+  if (SceneRules::HeroHasSpraySound()) {
     audioSource = Object()->GetComponent<AudioSource>();
     if (audioSource) audioSource->SetEnabled(false);
   }
@@ -211,7 +207,7 @@ bool Player::HelperScreenShown() const {
 void Player::Update() {
   if (!GameIsPlaying() || !controller) return;
   float dt = Time::DeltaTime();
-  if (SceneRules::BuildIndex() == SceneRules::kFacility) {
+  if (SceneRules::HeroWalksOutAfterTheBoss()) {
     if (endMove) {
       autoWalk = false;
       pysantoDefeated = false;
@@ -285,8 +281,7 @@ void Player::HandleAnimation() {
 
 void Player::LateUpdate() {
   if (!GameIsPlaying() || !controller || HelperScreenShown()) return;
-  int index = SceneRules::BuildIndex();
-  if (index == SceneRules::kBunnyScene || index == SceneRules::kFarm) {
+  if (SceneRules::HeroHeldRightOfLeftEdge()) {
     Vec3 p = transform().Position();
     if (p.x < kLeftEdge) transform().SetPosition({kLeftEdge, p.y, p.z});
   }
@@ -318,10 +313,7 @@ void Player::HandleWalkKeys() {
   } else if (right) {
     MoveRight();
   }
-  // Walking stops the spray in the bunny scene, on the farm and in the facility.
-  int index = SceneRules::BuildIndex();
-  if ((left || right) && index >= SceneRules::kBunnyScene && index <= SceneRules::kFacility)
-    StopSpraying();
+  if ((left || right) && SceneRules::KeyWalkStopsSpray()) StopSpraying();
   if (!left && !right &&
       AnyKey({Key::A, Key::LeftArrow, Key::D, Key::RightArrow}, &Input::GetKeyUp))
     input = {0, 0};
@@ -512,7 +504,7 @@ void Player::GameFinish() {
   }
   Log::Info(std::string("Player game is finish with anim enable ") +
             (anim && anim->Enabled() ? "True" : "False") + " ");
-  if (SceneRules::BuildIndex() == SceneRules::kFarm) {
+  if (SceneRules::SunSmilesAtTheFinish()) {
     Log::Info("Build index 6");
     if (auto* sun = SceneLookup::FindActive<IHappyEnding>()) sun->HAppyEnd();
   }

@@ -14,6 +14,7 @@
 #include "game/flow/IFacilityBoss.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/player/Player.h"
 #include "game/screens/LoadingSreen.h"
 #include "game/screens/ScreenSupport.h"
@@ -53,16 +54,6 @@ constexpr float kStartTime = 2;
 constexpr float kGameOverDelay = 1;
 constexpr float kTrashReminderSeconds = 5;
 constexpr float kLevelResetDelay = 0.3f;
-constexpr int kSecondStoryLevel = 2;  // "World 1-2": where "BunnyScene" restarts
-constexpr int kThirdLevel = 3;        // "World 1-3": its minions reset on continue
-constexpr std::string_view kFarmLevel = "World 1-4";
-constexpr std::string_view kFacilityLevel = "World 1-5";
-constexpr std::string_view kAfterBunnyScene = "World 1-3";
-
-// The scenes where the hero may be spraying when he dies: "BunnyScene", "World 1-4", "World 1-5".
-bool SprayingLevel(int buildIndex) {
-  return buildIndex >= 5 && buildIndex <= 7;
-}
 
 void StopHeroSpraying() {
   if (Player::Instance) Player::Instance->StopSpraying();
@@ -101,7 +92,7 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::Start() {
-  if (S::InBunnyScene()) {
+  if (SceneRules::InBunnySceneByName()) {
     S::Show(Startmenu, false);
     return;
   }
@@ -115,7 +106,8 @@ Routine MenuManager::StartGame(float time) {
   co_await WaitSeconds(0.5f);
   S::Show(Startmenu, false);
   S::Show(GUI, true);
-  if (!S::InBunnyScene() && GameManager::Instance) GameManager::Instance->StartGame();
+  if (!SceneRules::InBunnySceneByName() && GameManager::Instance)
+    GameManager::Instance->StartGame();
 }
 
 void MenuManager::Update() {
@@ -159,16 +151,16 @@ void MenuManager::RestartGame() {
   Time::SetTimeScale(1);
   S::PlayClick();
   ShowCover(LoadingScreen);
-  if (S::InBunnyScene())
-    SceneManager::LoadSceneAsync(kSecondStoryLevel);
+  if (SceneRules::InBunnySceneByName())
+    SceneManager::LoadSceneAsync(SceneRules::kBunnySceneLevel);
   else
-    SceneManager::LoadSceneAsync(S::ActiveBuildIndex());
+    SceneManager::LoadSceneAsync(SceneRules::BuildIndex());
 }
 
 void MenuManager::HomeScene() {
   S::PlayClick();
   ShowCover(LoadingScreen);
-  SceneManager::LoadSceneAsync("MainMenu");
+  SceneManager::LoadSceneAsync(SceneRules::kHomeScene);
 }
 
 void MenuManager::NextLevel() {
@@ -180,8 +172,8 @@ void MenuManager::NextLevel() {
     Prefs::SetInt(S::kLevelReached, level->levelNo + 1);
     Log::Info(std::to_string(Prefs::GetInt(S::kLevelReached, 1)));
   }
-  if (S::InBunnyScene())
-    SceneManager::LoadSceneAsync(kAfterBunnyScene);
+  if (SceneRules::InBunnySceneByName())
+    SceneManager::LoadSceneAsync(SceneRules::kAfterBunnyScene);
   else if (level)
     SceneManager::LoadSceneAsync(level->nextLevelName);
 }
@@ -190,32 +182,34 @@ void MenuManager::GotoCheckPoint() {
   S::PlayClick();
   S::Show(GUI, true);
   S::Show(Gameover, false);
-  std::string scene = S::ActiveSceneName();
-  if (S::ActiveBuildIndex() == kThirdLevel) {
+  if (SceneRules::MinionsResetOnContinue()) {
     if (GameManager::Instance) GameManager::Instance->ResetEnemypositionsL3();
     StopHeroSpraying();
   }
-  if (scene == kFarmLevel || scene == kFacilityLevel) ResetLevelFourAndFive(scene == kFarmLevel);
+  if (SceneRules::VegetablesResetOnContinue()) ResetLevelFourAndFive();
   if (LevelManager::Instance && LevelManager::Instance->isLastLevelOfWorld)
     RestartGame();
   else if (GameManager::Instance)
     GameManager::Instance->GotoCheckPoint();
 }
 
-void MenuManager::ResetLevelFourAndFive(bool levelFour) {
+void MenuManager::ResetLevelFourAndFive() {
   if (GameManager::Instance) GameManager::Instance->ResetEnemypositionsL4();
   StopHeroSpraying();
+  bool caveLimits = SceneRules::CaveLimitsResetOnContinue();
+  bool bossRoom = SceneRules::BossRoomResetsOnContinue();
   HelperFunctions::Invoke(
       this,
-      [levelFour] {
-        if (levelFour) {
+      [caveLimits, bossRoom] {
+        if (caveLimits) {
           Component* camera =
               LevelManager::Instance ? LevelManager::Instance->Camera.Get() : nullptr;
           if (auto* rig = dynamic_cast<ICameraRig*>(camera)) rig->ResetCamFollowBounds();
-          return;
         }
-        StopHeroSpraying();
-        ResetBossRoom();
+        if (bossRoom) {
+          StopHeroSpraying();
+          ResetBossRoom();
+        }
       },
       kLevelResetDelay);
 }
@@ -232,7 +226,7 @@ Routine MenuManager::GameOverCo(float time) {
   S::Show(GUI, false);
   co_await WaitSeconds(time);
   S::Show(Gameover, true);
-  if (SprayingLevel(S::ActiveBuildIndex())) StopHeroSpraying();
+  if (SceneRules::GameOverStopsSpray()) StopHeroSpraying();
 }
 
 }  // namespace fen::game

@@ -50,7 +50,7 @@ class MenuManager final : public Component, public ILevelScreens {
   Routine StartGame(float time);
   Routine GameOverCo(float time);
   void ShowPause(bool paused);
-  void ResetLevelFourAndFive(bool levelFour);
+  void ResetLevelFourAndFive();
 };
 
 }  // namespace fen::game

@@ -30,18 +30,6 @@ std::string ScreenSupport::Digits(int value, int digits) {
   return value < 0 ? "-" + out : out;
 }
 
-std::string ScreenSupport::ActiveSceneName() {
-  return SceneManager::GetActiveScene().name;
-}
-
-int ScreenSupport::ActiveBuildIndex() {
-  return SceneManager::GetActiveScene().buildIndex;
-}
-
-bool ScreenSupport::InBunnyScene() {
-  return ActiveSceneName() == kBunnyScene;
-}
-
 void ScreenSupport::PlayClick() {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySfx(sound->soundClick, 0.5f);
 }

@@ -1,6 +1,6 @@
 // Small helpers the level screens and the home scene share: showing and hiding scene objects
-// that may not be set, filling labels, the digit patterns of the counters, the scene the game
-// is in, and the click and effect sounds of the sound manager.
+// that may not be set, filling labels, the digit patterns of the counters, and the click and
+// effect sounds of the sound manager. (Which scene the game is in: SceneRules.)
 #pragma once
 
 #include <memory>
@@ -15,9 +15,6 @@ namespace fen::game {
 
 class ScreenSupport {
  public:
-  // Build indices and names of the scenes with screens of their own.
-  static constexpr int kBunnySceneIndex = 5;
-  static constexpr std::string_view kBunnyScene = "BunnyScene";
   // The highest level number open in the level select.
   static constexpr std::string_view kLevelReached = "LevelReached";
 
@@ -31,10 +28,6 @@ class ScreenSupport {
   // `value` with at least `digits` digits, leading zeros first: (1, 7) -> "0000001",
   // (-5, 2) -> "-05".
   static std::string Digits(int value, int digits);
-
-  static std::string ActiveSceneName();
-  static int ActiveBuildIndex();
-  static bool InBunnyScene();
 
   // The sound manager's click, at the usual effect volume.
   static void PlayClick();

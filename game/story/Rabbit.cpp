@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/SceneRules.h"
 #include "game/story/WolfGivingThreat.h"
 
 namespace fen::game {
@@ -24,9 +25,6 @@ FEN_REGISTER(Rabbit) {
 }
 
 namespace {
-// Only the park level has the wolf waiting behind the bunny.
-constexpr const char* kWolfScene = "World 1-1";
-
 void SetActive(const Ref<GameObject>& obj, bool active) {
   if (obj) obj->SetActive(active);
 }
@@ -78,7 +76,8 @@ void Rabbit::EndThanks() {
   thanked = false;
   SetActive(dialogueBubble, false);
   if (audioSource) audioSource->SetEnabled(false);
-  if (SceneManager::GetActiveScene().name == kWolfScene) SendTheWolf();
+  // Only the park level has the wolf waiting behind the bunny.
+  if (SceneRules::BunnyThanksCallTheWolf()) SendTheWolf();
 }
 
 void Rabbit::SendTheWolf() const {
@@ -87,7 +86,7 @@ void Rabbit::SendTheWolf() const {
     return;
   }
   // Without the wolf nothing finishes the level: a set-up error of the scene.
-  Log::Error("Rabbit on " + Object()->Path() + ": no WolfGivingThreat in " + kWolfScene +
+  Log::Error("Rabbit on " + Object()->Path() + ": no WolfGivingThreat in " + SceneRules::Name() +
              "; the level cannot finish");
 }
 
