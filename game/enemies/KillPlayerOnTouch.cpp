@@ -10,6 +10,7 @@
 #include "game/enemies/IStompable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/ICanTakeDamage.h"
 #include "game/player/Player.h"
 
@@ -45,7 +46,7 @@ void KillPlayerOnTouch::OnTriggerEnter2D(Collider2D* other) {
   if (!other) return;
   GameObject& toucher = *other->Object();
   if (killAnything) toucher.SetActive(false);
-  if (Player* hero = toucher.GetComponent<Player>())
+  if (Player* hero = kit::HeroOf(other))
     if (!TouchHero(*hero)) return;
   if (killEnemies && toucher.GetComponent<ICanTakeDamage>()) toucher.SetActive(false);
 }

@@ -20,6 +20,7 @@
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -73,10 +74,6 @@ FEN_REGISTER(GameManager) {
 namespace {
 // Points per extra life.
 constexpr int kPointsPerLife = 15000;
-
-void SetActive(const Ref<GameObject>& obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
 
 GameObject* FirstChild(GameObject* obj) {
   return obj && obj->transform().ChildCount() > 0 ? &obj->transform().GetChild(0)->gameObject()
@@ -153,9 +150,9 @@ void GameManager::Start() {
     bool minion = actor->ContinueGroup() == IResetOnContinue::Group::SprayerMinions;
     (minion ? enemies : enemiesL4).push_back(SceneLookup::ComponentOf(actor));
   }
-  SetActive(superPowerEffect, false);
-  SetActive(powerEffectParticles, false);
-  SetActive(powerCanvas, false);
+  kit::SetShown(superPowerEffect, false);
+  kit::SetShown(powerEffectParticles, false);
+  kit::SetShown(powerCanvas, false);
   Coin = SavedCoins();
   Bullet = defaultBullet;
   Point = SavedPoints();
@@ -181,7 +178,7 @@ void GameManager::RewardLife() {
 }
 
 void GameManager::AddPowers() {
-  SetActive(powerEffectParticles, true);
+  kit::SetShown(powerEffectParticles, true);
   if (Player) {
     Vec3 hero = Player->transform().Position();
     if (powerCanvas) powerCanvas->transform().SetPosition(hero + Vec3(0, 2, 0));
@@ -211,9 +208,9 @@ Routine GameManager::PowerEffect() {
   }
   TintHero(Color::White());
   effectCount = 0;
-  SetActive(powerEffectParticles, false);
-  SetActive(powerCanvas, false);
-  if (powers > 1) SetActive(superPowerEffect, true);
+  kit::SetShown(powerEffectParticles, false);
+  kit::SetShown(powerCanvas, false);
+  if (powers > 1) kit::SetShown(superPowerEffect, true);
 }
 
 void GameManager::TintHero(Color color) {

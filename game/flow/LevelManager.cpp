@@ -13,7 +13,7 @@
 #include "game/flow/SceneCarryOver.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
-#include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -117,7 +117,7 @@ bool LevelManager::HeroAnimationRunning() const {
 
 Routine LevelManager::CountDownTimer() {
   co_await WaitFor::Seconds(1);
-  if (!GameManager::Instance || GameManager::Instance->State != GameState::Playing) co_return;
+  if (!kit::GameIsPlaying()) co_return;
   // A hero gone with its scene ends the chain, as the ticks have nobody to count for.
   if (!Player) co_return;
   if (HeroAnimationRunning() && !GameManager::Instance->timerStop) currentTimer -= 1;
@@ -151,7 +151,7 @@ void LevelManager::SetCameraFollowing(bool following) {
 }
 
 void LevelManager::PlaySound(const Clip& clip, float volume) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySfx(clip, volume);
+  kit::PlaySfx(clip, volume);
 }
 
 }  // namespace fen::game

@@ -35,6 +35,10 @@ GameObject* SpawnIfSet(const Prefab& prefab, Vec3 position, float rotationDegree
   return prefab ? Instantiate(prefab, position, rotationDegrees) : nullptr;
 }
 
+void SetShown(const Ref<GameObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
 std::string FormatNumber(float v) {
   std::ostringstream out;
   out << v;

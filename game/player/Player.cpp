@@ -21,6 +21,7 @@
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Controller2D.h"
 #include "game/player/ControllerInput.h"
 #include "game/player/ISprayerMinion.h"
@@ -191,10 +192,6 @@ void Player::Start() {
   FindHelperScreen();
 }
 
-bool Player::GameIsPlaying() const {
-  return GameManager::Instance && GameManager::Instance->State == GameState::Playing;
-}
-
 void Player::FindHelperScreen() {
   ILevelScreens* screens = SceneLookup::FindActive<ILevelScreens>();
   helperScreen_ = screens ? screens->HelpPanel() : nullptr;
@@ -205,7 +202,7 @@ bool Player::HelperScreenShown() const {
 }
 
 void Player::Update() {
-  if (!GameIsPlaying() || !controller) return;
+  if (!kit::GameIsPlaying() || !controller) return;
   float dt = Time::DeltaTime();
   if (SceneRules::HeroWalksOutAfterTheBoss()) {
     if (endMove) {
@@ -280,7 +277,7 @@ void Player::HandleAnimation() {
 }
 
 void Player::LateUpdate() {
-  if (!GameIsPlaying() || !controller || HelperScreenShown()) return;
+  if (!kit::GameIsPlaying() || !controller || HelperScreenShown()) return;
   if (SceneRules::HeroHeldRightOfLeftEdge()) {
     Vec3 p = transform().Position();
     if (p.x < kLeftEdge) transform().SetPosition({kLeftEdge, p.y, p.z});
@@ -386,7 +383,7 @@ void Player::Jump() {
 }
 
 void Player::SpawnJumpEffect() {
-  if (JumpEffect) Instantiate(JumpEffect, transform().Position(), transform().Rotation());
+  kit::SpawnIfSet(JumpEffect, transform().Position(), transform().Rotation());
 }
 
 void Player::JumpOff() {
@@ -513,7 +510,7 @@ void Player::GameFinish() {
 void Player::TakeDamage(float damage, Vec2 force, GameObject* instigator) {
   if (!isPlaying) return;
   PlaySound(hurtSound, hurtSoundVolume);
-  if (HurtEffect && instigator) Instantiate(HurtEffect, instigator->transform().Position());
+  if (instigator) kit::SpawnIfSet(HurtEffect, instigator->transform().Position());
   if (GodMode) return;
   GameManager* gm = GameManager::Instance;
   if (gm && gm->powers >= 2) {
@@ -551,8 +548,7 @@ void Player::DamageEffect(GameObject* obj) {
         },
         kEffectColliderOff, true);
   }
-  if (SoundManager::Instance && GameManager::Instance)
-    SoundManager::Instance->PlaySfx(GameManager::Instance->dogPainAudio);
+  if (GameManager::Instance) kit::PlaySfx(GameManager::Instance->dogPainAudio);
   maxHealth -= kMaxHealthLostPerEffect;
   if (anim) {
     anim->SetOverride(damageAnimController);
@@ -584,11 +580,7 @@ void Player::NudgeAwayFrom(const GameObject& obj) {
 
 void Player::GiveHealth(int hearthToGive, GameObject* /*instigator*/) {
   Health = std::min(Health + hearthToGive, maxHealth);
-  if (GameManager::Instance) {
-    Vec3 p = transform().Position();
-    GameManager::Instance->ShowFloatingText("+" + std::to_string(hearthToGive), {p.x, p.y},
-                                            {1, 0, 0, 1});
-  }
+  kit::ShowFloatingText("+" + std::to_string(hearthToGive), transform().Position(), {1, 0, 0, 1});
 }
 
 void Player::Kill() {

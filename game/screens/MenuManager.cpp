@@ -15,6 +15,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 #include "game/screens/LoadingSreen.h"
 #include "game/screens/ScreenSupport.h"
@@ -131,9 +132,8 @@ void MenuManager::ShowPause(bool paused) {
 }
 
 void MenuManager::OnApplicationFocusLost() {
-  bool playing = GameManager::Instance && GameManager::Instance->State == GameState::Playing;
   // Already frozen (paused, or the help is up): leave it as it is.
-  if (!playing || Time::TimeScale() == 0) return;
+  if (!kit::GameIsPlaying() || Time::TimeScale() == 0) return;
   ShowPause(true);
 }
 

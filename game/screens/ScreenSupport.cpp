@@ -4,11 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 
 namespace fen::game {
 
 void ScreenSupport::Show(const Ref<GameObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
+  kit::SetShown(obj, shown);
 }
 
 bool ScreenSupport::Shown(const Ref<GameObject>& obj) {
@@ -35,7 +36,7 @@ void ScreenSupport::PlayClick() {
 }
 
 void ScreenSupport::PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySfx(clip, volume);
+  kit::PlaySfx(clip, volume);
 }
 
 }  // namespace fen::game

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/SceneRules.h"
+#include "game/kit/ActorKit.h"
 #include "game/story/WolfGivingThreat.h"
 
 namespace fen::game {
@@ -23,12 +24,6 @@ FEN_REGISTER(Rabbit) {
   t.Op("ThankYou", &Rabbit::ThankYou);
   t.StaticReset(&Rabbit::ResetStatics);
 }
-
-namespace {
-void SetActive(const Ref<GameObject>& obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-}  // namespace
 
 void Rabbit::ResetStatics() {
   Instance = nullptr;
@@ -60,7 +55,7 @@ void Rabbit::ThankYou() {
   if (bunnyThanksAudio) audioSource->PlayOneShot(bunnyThanksAudio);
   if (animator) animator->SetBool("Thank", true);
   thanked = true;
-  SetActive(dialogueBubble, true);
+  kit::SetShown(dialogueBubble, true);
 }
 
 void Rabbit::Update() {
@@ -74,7 +69,7 @@ void Rabbit::EndThanks() {
     animator->SetEnabled(false);
   }
   thanked = false;
-  SetActive(dialogueBubble, false);
+  kit::SetShown(dialogueBubble, false);
   if (audioSource) audioSource->SetEnabled(false);
   // Only the park level has the wolf waiting behind the bunny.
   if (SceneRules::BunnyThanksCallTheWolf()) SendTheWolf();
