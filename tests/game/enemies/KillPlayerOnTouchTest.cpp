@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct RemovalCase {
   const char* what;
   const char* flags;
-  bool enemyRemoved, crateRemoved;
+  bool enemyRemoved = false;
+  bool crateRemoved = false;
 };
 
 class RemovalTest : public PickupTest, public ::testing::WithParamInterface<RemovalCase> {};
@@ -153,12 +154,16 @@ TEST_P(RemovalTest, RemovesEnemiesOrAnythingThatEnters) {
   EXPECT_EQ(Gm().State, GameState::Menu) << "no hero came near";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Removals, RemovalTest,
-    ::testing::Values(RemovalCase{"Neither", "", false, false},
-                      RemovalCase{"Enemies", R"("killEnemies": true)", true, false},
-                      RemovalCase{"Anything", R"("killAnything": true)", true, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Removals, RemovalTest,
+                         ::testing::Values(RemovalCase{.what = "Neither", .flags = ""},
+                                           RemovalCase{.what = "Enemies",
+                                                       .flags = R"("killEnemies": true)",
+                                                       .enemyRemoved = true},
+                                           RemovalCase{.what = "Anything",
+                                                       .flags = R"("killAnything": true)",
+                                                       .enemyRemoved = true,
+                                                       .crateRemoved = true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace fen::game::testing
