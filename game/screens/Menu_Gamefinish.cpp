@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SceneRules.h"
+#include "game/kit/ActorKit.h"
 #include "game/screens/ScreenSupport.h"
 
 namespace fen::game {
@@ -84,7 +85,7 @@ Routine Menu_Gamefinish::Count(float wait) {
   timer -= 1;
   S::SetText(timerText, S::Digits(timer, 3));
   S::SetText(scoreText, S::Digits(score, 7));
-  S::PlaySfx(soundCouting, soundCoutingVolume);
+  kit::PlaySfx(soundCouting, soundCoutingVolume);
   StartCoroutine(Count(NextWait()));
 }
 

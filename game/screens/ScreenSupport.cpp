@@ -35,8 +35,4 @@ void ScreenSupport::PlayClick() {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySfx(sound->soundClick, 0.5f);
 }
 
-void ScreenSupport::PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume) {
-  kit::PlaySfx(clip, volume);
-}
-
 }  // namespace fen::game

@@ -1,13 +1,11 @@
-// Small helpers the level screens and the home scene share: showing and hiding scene objects
-// that may not be set, filling labels, the digit patterns of the counters, and the click and
-// effect sounds of the sound manager. (Which scene the game is in: SceneRules.)
+// Small helpers the level screens and the home scene share: showing and hiding panels that may
+// not be set, filling labels, the digit patterns of the counters, and the sound manager's
+// click. (Effect sounds: the actor kit; which scene the game is in: SceneRules.)
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/components/Text.h"
 #include "engine/core/GameObject.h"
 
@@ -31,7 +29,6 @@ class ScreenSupport {
 
   // The sound manager's click, at the usual effect volume.
   static void PlayClick();
-  static void PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume);
 };
 
 }  // namespace fen::game
