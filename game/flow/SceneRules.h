@@ -125,6 +125,8 @@ class SceneRules {
   static bool FinishStoresTheSecondLevelScore() { return Name() == NameOf(kSecondLevel); }
   // In the facility the hero's closing speech comes at once with the end of the count.
   static bool HeroSpeaksAtTheFinishCount() { return Name() == NameOf(kFacility); }
+  // The spraying man falls to one shot here and his defeat counts as a task (the farm).
+  static bool SprayManIsATask() { return Name() == NameOf(kFarm); }
   // The bunny's thanks send the wolf on its way only in the park.
   static bool BunnyThanksCallTheWolf() { return Name() == NameOf(kFirstLevel); }
 

@@ -10,8 +10,14 @@ namespace fen::game::testing {
 namespace {
 
 // Two things that answer "Play" on one object, as a boss and its helper might.
-using BossStandIn = Counter<40>;
-using BossPartStandIn = Counter<41>;
+template <int Kind>
+class PlayCounter final : public Component {
+ public:
+  int calls = 0;
+  void Play() { ++calls; }
+};
+using BossStandIn = PlayCounter<0>;
+using BossPartStandIn = PlayCounter<1>;
 
 std::string Area(const std::string& name, float x, const std::string& component) {
   return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) +
@@ -53,8 +59,10 @@ class MessageTest : public HazardTest {
  protected:
   void SetUp() override {
     HazardTest::SetUp();
-    ready = RegisterCounter<BossStandIn>("HazardTestBoss", "Play") &&
-            RegisterCounter<BossPartStandIn>("HazardTestBossPart", "Play");
+    RegisterTestType<BossStandIn>("HazardTestBoss",
+                                  [](auto& t) { t.Op("Play", &BossStandIn::Play); });
+    RegisterTestType<BossPartStandIn>("HazardTestBossPart",
+                                      [](auto& t) { t.Op("Play", &BossPartStandIn::Play); });
   }
   void LoadTrigger(const std::string& targets) {
     LoadLevel(R"([{"name": "Boss", "components": [
@@ -77,11 +85,9 @@ class MessageTest : public HazardTest {
     return name == std::string("boss") ? boss->GetComponent<BossStandIn>()->calls
                                        : boss->GetComponent<BossPartStandIn>()->calls;
   }
-  bool ready = false;
 };
 
 TEST_F(MessageTest, TheHeroEnteringCallsTheOperationOnEveryTargetOnce) {
-  if (!ready) GTEST_SKIP() << "the stand-in names are taken";
   LoadTrigger(R"(["/Boss", "/Plain", null, "/Spawner"])");
   Log::Clear();
   MoveHero(6, 0.5f);
@@ -100,7 +106,6 @@ TEST_F(MessageTest, TheHeroEnteringCallsTheOperationOnEveryTargetOnce) {
 }
 
 TEST_F(MessageTest, WithoutTargetsNothingHappensAtAll) {
-  if (!ready) GTEST_SKIP() << "the stand-in names are taken";
   LoadTrigger("[]");
   MoveHero(6, 0.5f);
   EXPECT_EQ(CountSounds("Checkpoint"), 0);
@@ -108,7 +113,6 @@ TEST_F(MessageTest, WithoutTargetsNothingHappensAtAll) {
 }
 
 TEST_F(MessageTest, OnlyTheHeroSetsItOff) {
-  if (!ready) GTEST_SKIP() << "the stand-in names are taken";
   LoadTrigger(R"(["/Boss"])");
   Add(R"([{"name": "Crate", "position": [-10, 0.5], "components": [
       {"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
