@@ -16,6 +16,10 @@ class SceneRules {
   static const std::string& Name();
   static bool InBunnyScene() { return BuildIndex() == kBunnyScene; }
   static bool OnFarm() { return Name() == "World 1-4"; }
+
+  // Walking enemies.
+  // In "World 1-3" a walking enemy swaps its walking clip for a hurt one while it is hit.
+  static bool WalkersSwapClipWhenHit() { return BuildIndex() == 3; }
 };
 
 }  // namespace fen::game
