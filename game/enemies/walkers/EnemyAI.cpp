@@ -71,6 +71,9 @@ constexpr float kPushBackTime = 0.35f;
 constexpr const char* kWalkSlot = "gassyWalkAnim";
 constexpr float kEffectClipSpeed = 4;
 constexpr Vec2 kFacingLeft{-1, 0};
+// A dead body falling through the ground stops this far below its start, long out of sight,
+// before it could pass the physics world's limits.
+constexpr float kFallenOutOfLevel = 100;
 }  // namespace
 
 void EnemyAI::Start() {
@@ -129,12 +132,17 @@ void EnemyAI::LateUpdate() {
 }
 
 void EnemyAI::WalkStep() {
-  if (!controller) return;
+  if (!controller || FallenOutOfLevel()) return;
   float dt = Time::DeltaTime();
   if (isPlaying && !isSocking) velocity.x = _direction.x * moveSpeed;
   velocity.y -= gravity * dt;
   controller->Move(velocity * dt, false);
   if (controller->collisions.above || controller->collisions.below) velocity.y = 0;
+}
+
+bool EnemyAI::FallenOutOfLevel() const {
+  return isDead && !controller->HandlePhysic &&
+         transform().Position().y < _startPosition.y - kFallenOutOfLevel;
 }
 
 void EnemyAI::FireProjectile() {

@@ -95,6 +95,7 @@ class EnemyAI : public Component, public ICanTakeDamage, public IPlayerRespawnLi
  private:
   void Turn();
   bool SeesHero() const;
+  bool FallenOutOfLevel() const;
   Vec3 MuzzlePosition() const;
 
   // The two looks of the walking slot, made from the animator's own set on first use.

@@ -194,6 +194,33 @@ TEST_F(KindsTest, ASimpleMonsterDiesAtItsLastHitAndDropsThroughTheGround) {
   EXPECT_LT(At(m).y, -1);
 }
 
+// Left to fall, a body would pass the physics world's limit of a million units after four
+// minutes and be refused every frame from then on.
+struct FallCase {
+  const char* what;
+  const char* type;
+  std::string fields;
+};
+
+class FallTest : public KindsTest, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(FallTest, ABodyFallenOutOfTheLevelStopsFalling) {
+  const FallCase& c = GetParam();
+  LoadOne(Spec().Kind(c.type).Fields(c.fields), Striker());
+  Hit(Enemy());
+  Log::Clear();
+  RunSeconds(300);
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front().text;
+  EXPECT_LT(At(Enemy()).y, -99);
+  EXPECT_GT(At(Enemy()).y, -101);
+}
+
+INSTANTIATE_TEST_SUITE_P(Falls, FallTest,
+                         ::testing::Values(FallCase{"SimpleMonster", "MonsterSimpleAI", ""},
+                                           FallCase{"Bird", "BirdAI", R"("gravity": 0)"},
+                                           FallCase{"Snail", "MonsterSnail", ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // ---- the damage contract on a walker ----
 
 // A simple monster that also hurts the hero who touches it and may be jumped on.
