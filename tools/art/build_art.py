@@ -22,6 +22,7 @@ import pickups  # noqa: E402
 import backgrounds  # noqa: E402
 import ui  # noqa: E402
 import controllers  # noqa: E402
+import enemies_walkers  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -153,6 +154,7 @@ def main():
     backgrounds.build()
     ui.build()
     controllers.build()
+    enemies_walkers.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
