@@ -14,7 +14,9 @@ from svgkit import (Doc, circle, ellipse, group, line, num, path, polygon, rotat
                     smooth_closed, translate, lighten, darken)
 import catalog
 
-CELL_W, CELL_H = 110, 90
+# The hero's cell: the content checks hold every animated character of the park to one cell
+# size and pivot, so no clip change makes a sprite jump.
+CELL_W, CELL_H = 160, 140
 SECTION = "Enemies: walkers"
 ANIM = os.path.join(catalog.CONTENT, "anim", "walkers")
 
