@@ -13,8 +13,7 @@ namespace {
 
 struct TemplateCase {
   const char* name;
-  float y;     // where it is placed: its feet on the ground, or the crow in the air
-  bool walks;  // moves off its place within a second
+  float y;  // where it is placed: its feet on the ground, or the crow in the air
 };
 
 class TemplateTest : public WalkerTest, public ::testing::WithParamInterface<TemplateCase> {
