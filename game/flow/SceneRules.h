@@ -99,6 +99,8 @@ class SceneRules {
   static bool SunSmilesAtTheFinish() { return BuildIndex() == kFarm; }
   // Continuing in the third level puts its sprayer minions back.
   static bool MinionsResetOnContinue() { return BuildIndex() == kThirdLevel; }
+  // In the third level a walking enemy swaps its walking clip for a hurt one while it is hit.
+  static bool WalkersSwapClipWhenHit() { return BuildIndex() == kThirdLevel; }
   // The camera's right limit here, instead of its Bounds box's ("World 1-3", the farm, the
   // facility); none elsewhere.
   static std::optional<float> CameraRightLimit();

@@ -24,6 +24,7 @@ import ui  # noqa: E402
 import controllers  # noqa: E402
 import story_spray  # noqa: E402
 import enemies_hazards  # noqa: E402
+import enemies_walkers  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -165,6 +166,7 @@ def main():
     controllers.build()
     story_spray.build_controllers()
     enemies_hazards.build()
+    enemies_walkers.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
