@@ -195,7 +195,8 @@ def bar(back):
 
 # ---------------------------------------------------------------- the sprayer minion
 
-MINION_W, MINION_H = 140, 150
+MINION_W, MINION_H = 200, 150
+MINION_NOZZLE = 71  # px above the feet
 MINION = dict(suit="#f1d23a", suit_dark="#c9a91f", line="#4a3b0d", visor="#3b4a5a",
               tank="#8c5bd6", glove="#3e3e3e", boot="#2f2f2f", toxic="#9be23c")
 
@@ -226,9 +227,10 @@ def minion(pose):
     # a skull-and-leaf badge: Pysanto's mark
     fig.append(circle(-2, -82, 8, "#ffffff", o, 2))
     fig.append(path("M-6 -84 Q-2 -92 4 -84 Q-2 -78 -6 -84Z", p["toxic"]))
-    # hose from the tank to the nozzle held in front
-    fig.append(path("M30 -56 Q20 -30 -16 -64 L-44 -70", None, "#333333", 5))
-    fig.append(rect(-58, -76, 18, 10, 3, "#5b5b5b", o, 2))
+    # hose from the tank to the spray lance held out in front; the cloud comes from its tip
+    fig.append(path("M30 -56 Q20 -30 -16 -64", None, "#333333", 5))
+    fig.append(rect(-84, -74, 64, 7, 3, "#8a8a8a", o, 2))
+    fig.append(rect(-96, -78, 14, 14, 3, "#5b5b5b", o, 2))
     fig.append(circle(-26, -66, 9, p["glove"], o, 2))
     out.append(group(fig, translate(0, sink) + " " + rotate(tilt, 0, -40)))
     return "".join(out)
@@ -303,8 +305,11 @@ def draw_art():
                      pivot=(0, 0.5))
     sec = "Sprayers"
     for clip, poses in MINION_POSES.items():
+        # The pivot is at the nozzle's height: the minion's code places its spray cloud level
+        # with its own position.
         sheet(sec, f"enemies/sprayers/minion_{clip}", f"Pysanto sprayer minion, facing left: "
-              f"{MINION_DESC[clip]}", poses, MINION_W, MINION_H, minion)
+              f"{MINION_DESC[clip]}", poses, MINION_W, MINION_H, minion,
+              pivot=(0.5, MINION_NOZZLE / MINION_H))
     doc = Doc(WALL_W, WALL_H)
     doc.add(walnut_wall())
     catalog.save(sec, "enemies/sprayers/walnut_wall", doc,
