@@ -223,15 +223,21 @@ TEST_F(ContentTest, EveryFrameAClipNamesIsARealSprite) {
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+// A controller and its looks are one character, named by the file name up to its first '.' or
+// '_' below anim/ (a folder of clip sets counts as its name: minion_clips/walk is the minion's).
+// The dog's looks, hero and skye and both flashes, are one.
+std::string CharacterOf(const std::string& file) {
+  std::string name = file.substr(file.find('/') + 1);
+  std::string who = name.substr(0, name.find_first_of("._/"));
+  return who == "hero" || who == "skye" ? "dog" : who;
+}
+
 TEST_F(ContentTest, FramesOfOneCharacterShareTheirSizeAndPivot) {
   // Different cell sizes or pivots between clips make a character jump when the state changes.
   std::map<std::string, std::string> firstFrame;
   std::vector<std::string> problems;
   for (const ClipFrames& c : EveryShippedClip()) {
-    // Each controller and its looks are one character: hero, skye and both flashes share one.
-    const std::string who = c.owner.find("bunny") != std::string::npos  ? "bunny"
-                            : c.owner.find("wolf") != std::string::npos ? "wolf"
-                                                                        : "dog";
+    const std::string who = CharacterOf(c.owner);
     for (const std::string& frame : c.clip->frames) {
       const Sprite* s = sprites->Get(frame);
       auto [it, first] = firstFrame.emplace(who, frame);

@@ -437,23 +437,23 @@ def showcase_start(controller):
 
 
 def build_controllers():
-    write("boss_brute.anim.json", brute_controller())
-    write("boss_thrower.anim.json", thrower_controller())
-    write("boss_flyer.anim.json", flyer_controller())
-    write("sprayer_minion.anim.json", minion_controller())
+    write("brute.anim.json", brute_controller())
+    write("thrower.anim.json", thrower_controller())
+    write("flyer.anim.json", flyer_controller())
+    write("minion.anim.json", minion_controller())
     # The minion's clips for its code: each set holds one clip, in the slot it fills.
-    write("sprayer_clips/walk.override.json",
+    write("minion_clips/walk.override.json",
           {"slots": {"gassyWalkAnim": minion_clip("minion_walk", "walk", 8)}})
-    write("sprayer_clips/toxic_walk.override.json",
+    write("minion_clips/toxic_walk.override.json",
           {"slots": {"gassyWalkAnim": minion_clip("minion_toxic_walk", "toxic_walk", 8)}})
-    write("sprayer_clips/dead.override.json",
+    write("minion_clips/dead.override.json",
           {"slots": {"toxicDead": minion_clip("minion_dead", "dead", 6, loop=False)}})
-    write("boss_brute_showcase.override.json", showcase_start(brute_controller()))
-    write("boss_thrower_showcase.override.json", showcase_start(thrower_controller()))
+    write("brute_showcase.override.json", showcase_start(brute_controller()))
+    write("thrower_showcase.override.json", showcase_start(thrower_controller()))
 
 
 DOC = """
-### `boss_brute.anim.json`: the walking brute (`BOSS_1`)
+### `brute.anim.json`: the walking brute (`BOSS_1`)
 
 | parameter | kind | meaning |
 |---|---|---|
@@ -463,29 +463,29 @@ DOC = """
 | `die` | trigger | death (Dead, holds the last frame) |
 | `isDead` | bool | dead: Dead from anywhere |
 
-Entry state Intro (slot `intro`, 0.5 s) then Idle. `boss_brute_showcase.override.json` puts a
+Entry state Intro (slot `intro`, 0.5 s) then Idle. `brute_showcase.override.json` puts a
 `Play` event on `intro`, for scenes that start the boss without a detection trigger.
 
-### `boss_thrower.anim.json`: the stone thrower (`BOSS_2`)
+### `thrower.anim.json`: the stone thrower (`BOSS_2`)
 
 | parameter | kind | meaning |
 |---|---|---|
 | `Attack` | trigger | winds up and throws (Attack, 0.3 s): event `ThrowStone` at 0.2 s |
 | `Dead` | trigger | crumbles (Dead) |
 
-Intro as the brute's; `boss_thrower_showcase.override.json` calls `Play` on it.
+Intro as the brute's; `thrower_showcase.override.json` calls `Play` on it.
 
-### `boss_flyer.anim.json`: the flyer (`BOSS_3`)
+### `flyer.anim.json`: the flyer (`BOSS_3`)
 
 Flaps (Fly) until the trigger `Dead`, then falls belly up (Dead).
 
-### `sprayer_minion.anim.json`: Pysanto's sprayer minion (`AttackingEnemy`)
+### `minion.anim.json`: Pysanto's sprayer minion (`AttackingEnemy`)
 
 | parameter | kind | meaning |
 |---|---|---|
 | `dead` | bool | keels over (Dead, slot `toxicDead`); walks (Walk, slot `gassyWalkAnim`) while false |
 
-The minion's clip fields take the one-clip sets in `sprayer_clips/`: `walk` and `toxic_walk`
+The minion's clip fields take the one-clip sets in `minion_clips/`: `walk` and `toxic_walk`
 (slot `gassyWalkAnim`), `dead` (slot `toxicDead`).
 """
 

@@ -46,7 +46,7 @@ def bosses():
         box([1.7, 2.0], offset=[0, 1.0], trigger=True),
         comp("Rigidbody2D", bodyType="Kinematic"),
         sprite("art/enemies/bosses/brute_idle.svg#0", order=ORDER_ENEMY),
-        comp("Animator", controller="anim/boss_brute.anim.json"),
+        comp("Animator", controller="anim/brute.anim.json"),
         comp("BOSS_1", speed=1.5, health=100, damagePerHit=10, deadSound=clip("BossRoar"),
              HealthBar="Bar", distanceDetectPlayer=10, playerLayer=["Player"],
              centerPoint="Strike", attackZone=1.3, givePlayerDamage=30, delayHit=0.1,
@@ -56,7 +56,7 @@ def bosses():
         box([1.8, 2.2], offset=[0, 1.1], trigger=True),
         comp("Rigidbody2D", bodyType="Kinematic"),
         sprite("art/enemies/bosses/thrower_idle.svg#0", order=ORDER_ENEMY),
-        comp("Animator", controller="anim/boss_thrower.anim.json"),
+        comp("Animator", controller="anim/thrower.anim.json"),
         comp("BOSS_2", health=100, damagePerHit=10, deadSound=clip("BossCrumble"),
              HealthBar="Bar", Stone=T + "enemies/bosses/Stone.json", attackPoint="Hand",
              MinAttackTime=2, MaxAttackTime=4)],
@@ -75,7 +75,7 @@ def bosses():
         box([1.8, 1.0], trigger=True),
         comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1.5),
         sprite("art/enemies/bosses/flyer_fly.svg#0", order=ORDER_ENEMY),
-        comp("Animator", controller="anim/boss_flyer.anim.json"),
+        comp("Animator", controller="anim/flyer.anim.json"),
         comp("BOSS_3", health=100, damagePerHit=10, attackSound=clip("BossScreech"),
              deadSound=clip("BossFall"), HealthBar="Bar", speedFly=3, speedAttack=7,
              attackMin=4, attackMax=7, **contact_fields())],
@@ -95,12 +95,12 @@ def sprayers():
                   colorOverLifetime=True, endColor=[0.55, 0.9, 0.3, 0.2], sortingOrder=ORDER_FX),
         comp("AudioSource", clip=clip("MinionHiss"), loop=True, playOnAwake=True, volume=0.4),
         comp("PysantoMinionsSpray")])
-    clips = "anim/sprayer_clips/"
+    clips = "anim/minion_clips/"
     tpl("enemies/sprayers/SprayerMinion.json", obj("SprayerMinion", layer="Enemies", components=[
         box([0.9, 1.4], trigger=True),
         comp("Rigidbody2D", bodyType="Kinematic"),
         sprite("art/enemies/sprayers/minion_walk.svg#0", order=ORDER_ENEMY),
-        comp("Animator", controller="anim/sprayer_minion.anim.json"),
+        comp("Animator", controller="anim/minion.anim.json"),
         comp("AttackingEnemy", moveSpeed=1, sprayObj="Spray", originalClip=clips + "walk.override.json",
              deadClip=clips + "dead.override.json", effectClip=clips + "toxic_walk.override.json",
              killedMonsterSound=clip("Stomp"), DamageSound=clip("EnemyHit"), points=100,
@@ -169,7 +169,7 @@ def showcase(path, scene, objects):
 def boss_showcase():
     # No detection triggers here: the walker and the thrower start themselves through the
     # showcase clip sets, which call Play as they appear.
-    wake = lambda who: {"Animator": {"overrideController": f"anim/boss_{who}_showcase.override.json"}}
+    wake = lambda who: {"Animator": {"overrideController": f"anim/{who}_showcase.override.json"}}
     perches = obj("Perches", children=[
         obj("Perch 0", position=[-3, 5.5]), obj("Perch 1", position=[2, 6.5]),
         obj("Perch 2", position=[6, 5])])

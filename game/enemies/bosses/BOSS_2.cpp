@@ -52,7 +52,7 @@ void BOSS_2::ThrowStone() {
 }
 
 void BOSS_2::TakeDamage(float, Vec2, GameObject* instigator) {
-  Log::Info(instigator ? instigator->name : "");
+  if (instigator) Log::Info(instigator->name);
   if (isDead) return;
   health -= damagePerHit;
   isDead = health <= 0;

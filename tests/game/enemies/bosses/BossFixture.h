@@ -50,13 +50,13 @@ class BossTest : public PickupTest {
 
   static std::string Brute(const std::string& fields = "", const std::string& position = "[5, 0]",
                            float area = 1.2f, const std::string& center = "[0, 1]") {
-    return Boss("Brute", "BOSS_1", "anim/boss_brute.anim.json",
+    return Boss("Brute", "BOSS_1", "anim/brute.anim.json",
                 R"("playerLayer": ["Player"], "centerPoint": "/Brute/Center")" +
                     (fields.empty() ? "" : ", " + fields),
                 position, area, center);
   }
   static std::string Thrower(const std::string& fields = "") {
-    return Boss("Thrower", "BOSS_2", "anim/boss_thrower.anim.json",
+    return Boss("Thrower", "BOSS_2", "anim/thrower.anim.json",
                 R"("attackPoint": "/Thrower/Center", "Stone": ")" +
                     std::string("../tests/fixtures/enemies/bosses/Stone.json") + "\"" +
                     (fields.empty() ? "" : ", " + fields));
@@ -70,7 +70,7 @@ class BossTest : public PickupTest {
     for (int i = 0; i < perchCount; ++i)
       list += std::string(i ? ", " : "") + "\"/Perches/Perch " + std::to_string(i) + "\"";
     return R"({"name": "Perches", "position": [0, 0], "children": )" + perches + "}, " +
-           Boss("Flyer", "BOSS_3", "anim/boss_flyer.anim.json",
+           Boss("Flyer", "BOSS_3", "anim/flyer.anim.json",
                 R"("PointBackUps": [)" + list + "]" + (fields.empty() ? "" : ", " + fields),
                 position);
   }

@@ -92,13 +92,13 @@ TEST_P(BossDeathTest, TenHitsOfAnyDamageKillItAndFinishTheLevel) {
 }
 
 std::string BruteScene() {
-  return BossTest::Boss("Brute", "BOSS_1", "anim/boss_brute.anim.json", "");
+  return BossTest::Boss("Brute", "BOSS_1", "anim/brute.anim.json", "");
 }
 std::string ThrowerScene() {
-  return BossTest::Boss("Thrower", "BOSS_2", "anim/boss_thrower.anim.json", "");
+  return BossTest::Boss("Thrower", "BOSS_2", "anim/thrower.anim.json", "");
 }
 std::string FlyerScene() {
-  return BossTest::Boss("Flyer", "BOSS_3", "anim/boss_flyer.anim.json", "", "[5, 4]");
+  return BossTest::Boss("Flyer", "BOSS_3", "anim/flyer.anim.json", "", "[5, 4]");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossDeathTest,

@@ -25,12 +25,12 @@ std::string Minion(const std::string& fields = "", const std::string& x = "20") 
       {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [1, 1]}},
       {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
       {"type": "SpriteRenderer"},
-      {"type": "Animator", "fields": {"controller": "anim/sprayer_minion.anim.json"}},
+      {"type": "Animator", "fields": {"controller": "anim/minion.anim.json"}},
       {"type": "AttackingEnemy", "fields": {"leftWall": "/Markers/Left",
         "rightWall": "/Markers/Right", "sprayObj": "/Minion/Spray", "points": 100,
-        "originalClip": "anim/sprayer_clips/walk.override.json",
-        "effectClip": "anim/sprayer_clips/toxic_walk.override.json",
-        "deadClip": "anim/sprayer_clips/dead.override.json",
+        "originalClip": "anim/minion_clips/walk.override.json",
+        "effectClip": "anim/minion_clips/toxic_walk.override.json",
+        "deadClip": "anim/minion_clips/dead.override.json",
         "killedMonsterSound": "audio/Stomp.wav", "DamageSound": "audio/EnemyHit.wav")" +
          (fields.empty() ? "" : ", " + fields) + R"(}}],
      "children": [{"name": "Spray", "active": false, "components": [
