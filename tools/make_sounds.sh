@@ -272,6 +272,39 @@ make_effects() {
   mix_to "$(t ulchime)" "$(t ul2)" "$(t ul3)"
   cat_to "$(t unlock)" "$(t ul1)" "$(t ulgap)" "$(t ul1)" "$(t ulgap)" "$(t ulchime)"
   effect Unlock "$(t unlock)"
+
+  # The bosses: the brute's dying roar, the thrower crumbling to rubble, the flyer's screech
+  # as it dives and its whistling fall.
+  gen "$(t br1)" synth 0.9 sawtooth 120:55 vol 0.5 tremolo 14 60 fade q 0.02 0.9 0.4
+  gen "$(t br2)" synth 0.9 brownnoise vol 0.6 lowpass 600 fade q 0.02 0.9 0.5
+  mix_to "$(t roar)" "$(t br1)" "$(t br2)"
+  effect BossRoar "$(t roar)" lowpass 1800 reverb 20
+
+  parts=()
+  for i in 0 1 2 3; do
+    gen "$(t "cr$i")" synth 0.12 brownnoise vol 0.8 lowpass 1200 fade q 0 0.12 0.1
+    silence "$(t "crgap$i")" 0.04
+    parts+=("$(t "cr$i")" "$(t "crgap$i")")
+  done
+  gen "$(t crthud)" synth 0.35 sine 90:40 vol 0.9 fade q 0 0.35 0.3
+  cat_to "$(t crumble)" "${parts[@]}" "$(t crthud)"
+  effect BossCrumble "$(t crumble)" lowpass 2500
+
+  gen "$(t sc1)" synth 0.45 square 1900:900 vol 0.35 tremolo 40 50 fade q 0.01 0.45 0.2
+  gen "$(t sc2)" synth 0.45 whitenoise vol 0.25 highpass 2500 fade q 0.01 0.45 0.3
+  mix_to "$(t screech)" "$(t sc1)" "$(t sc2)"
+  effect BossScreech "$(t screech)" lowpass 6000
+
+  gen "$(t bf1)" synth 0.7 sine 1200:150 vol 0.5 fade q 0.01 0.7 0.1
+  gen "$(t bf2)" synth 0.25 sine 110:40 vol 0.9 fade q 0 0.25 0.2
+  gen "$(t bf3)" synth 0.25 brownnoise vol 0.6 lowpass 800 fade q 0 0.25 0.2
+  mix_to "$(t bfthud)" "$(t bf2)" "$(t bf3)"
+  cat_to "$(t bossfall)" "$(t bf1)" "$(t bfthud)"
+  effect BossFall "$(t bossfall)"
+
+  # A minion's poison spray: a wet, hissing puff, looped while its cloud is out.
+  gen "$(t mh)" synth 0.6 pinknoise vol 0.5 highpass 1200 lowpass 5000 tremolo 9 35
+  effect MinionHiss "$(t mh)" fade q 0.03 0.6 0.03
 }
 
 # ---------------------------------------------------------------------------------------

@@ -223,19 +223,30 @@ TEST_F(ContentTest, EveryFrameAClipNamesIsARealSprite) {
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+// The character a controller or override set file ("anim/...") draws. A controller is a
+// character of its own; an override set belongs to the controller its name starts with
+// ("sprayman_hurt.override.json" is the sprayman's), and the sets in a "<name>_clips" folder to
+// <name>. Hero, skye and both flashes are the one dog.
+std::string CharacterOf(const std::string& file) {
+  std::filesystem::path path(file.substr(file.find('/') + 1));
+  std::string folder = path.parent_path().string();
+  std::string stem = path.filename().string();
+  bool lookSet = stem.ends_with(".override.json");
+  stem = stem.substr(0, stem.find('.'));
+  std::string who = stem;
+  if (folder.ends_with("_clips"))
+    who = folder.substr(0, folder.size() - std::string("_clips").size());
+  else if (lookSet)
+    who = stem.substr(0, stem.find('_'));
+  return who == "hero" || who == "skye" ? "dog" : who;
+}
+
 TEST_F(ContentTest, FramesOfOneCharacterShareTheirSizeAndPivot) {
   // Different cell sizes or pivots between clips make a character jump when the state changes.
   std::map<std::string, std::string> firstFrame;
   std::vector<std::string> problems;
   for (const ClipFrames& c : EveryShippedClip()) {
-    // Each controller is a character, and an override set belongs to the controller its name
-    // starts with ("sprayman_hurt.override.json" is the sprayman's); hero, skye and both
-    // flashes are the one dog.
-    std::string who = std::filesystem::path(c.owner).filename().string();
-    bool lookSet = who.ends_with(".override.json");
-    who = who.substr(0, who.find('.'));
-    if (lookSet) who = who.substr(0, who.find('_'));
-    if (who == "hero" || who == "skye") who = "dog";
+    const std::string who = CharacterOf(c.owner);
     for (const std::string& frame : c.clip->frames) {
       const Sprite* s = sprites->Get(frame);
       auto [it, first] = firstFrame.emplace(who, frame);

@@ -25,6 +25,7 @@ import controllers  # noqa: E402
 import story_spray  # noqa: E402
 import enemies_hazards  # noqa: E402
 import enemies_walkers  # noqa: E402
+import enemies_bosses  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -167,8 +168,9 @@ def main():
     story_spray.build_controllers()
     enemies_hazards.build()
     enemies_walkers.build()
+    enemies_bosses.build()
     with open(DOC, "w") as f:
-        f.write(HEADER + art_table() + CONTROLLERS)
+        f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")
