@@ -377,6 +377,7 @@ void WindowFrontend::OnPadButton(int32_t instance, int button, bool down) {
 }
 
 void WindowFrontend::OnPadAxis(int32_t instance, int axis, int value) {
+  if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return OnPadTrigger(instance, value);
   if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
   Pad* pad = PadOf(instance);
   if (!pad) return;
@@ -396,6 +397,21 @@ void WindowFrontend::OnPadAxis(int32_t instance, int axis, int value) {
   for (Key key : keysOf(held)) Release(key, source);
   for (Key key : keysOf(now)) Press(key, source);
   held = now;
+}
+
+// The right trigger holds E (the spray), with the same press and release points as the stick so
+// a trigger resting half-way does not flicker.
+void WindowFrontend::OnPadTrigger(int32_t instance, int value) {
+  Pad* pad = PadOf(instance);
+  if (!pad) return;
+  bool pulled = pad->rightTrigger ? value > kStickReleaseX : value > kStickPressX;
+  if (pulled == pad->rightTrigger) return;
+  pad->rightTrigger = pulled;
+  uint32_t source = Bit(pad->slot, kPadButtons);
+  if (pulled)
+    Press(Key::E, source);
+  else
+    Release(Key::E, source);
 }
 
 Vec2 WindowFrontend::WindowSize() const {

@@ -67,6 +67,7 @@ class WindowFrontend final : public Frontend {
     _SDL_GameController* controller = nullptr;
     int slot = 0;
     int stickX = 0, stickY = 0;  // -1, 0 or 1: the direction the stick holds
+    bool rightTrigger = false;   // pulled past its press point, until let back past release
   };
 
   WindowFrontend(Engine& engine, std::unique_ptr<Renderer> renderer, bool windowed);
@@ -83,6 +84,7 @@ class WindowFrontend final : public Frontend {
   Pad* PadOf(int32_t instance);
   void OnPadButton(int32_t instance, int button, bool down);
   void OnPadAxis(int32_t instance, int axis, int value);
+  void OnPadTrigger(int32_t instance, int value);
   void OnMouse(const SDL_Event& event);
   void OnFinger(const SDL_Event& event);
   int PointerIdOf(int64_t finger, bool allocate);

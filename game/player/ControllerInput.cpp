@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneLookup.h"
@@ -38,6 +39,7 @@ namespace {
 // The top of the farm's stair.
 constexpr float kStairTop = 6.5f;
 constexpr float kSprayStillSpeed = 0.9f;
+constexpr Key kSprayKey = Key::E;
 }  // namespace
 
 void ControllerInput::ResetStatics() {
@@ -56,6 +58,9 @@ void ControllerInput::Start() {
 void ControllerInput::Update() {
   if (rangeAttack && GameManager::Instance)
     rangeAttack->SetActive(GameManager::Instance->Bullet > 0);
+  // The spray key (and a gamepad's right trigger) is the spray pad held down.
+  if (Input::GetKeyDown(kSprayKey)) Spray();
+  if (Input::GetKeyUp(kSprayKey)) StopSpray();
   // A held spray button sprays again once walking has (nearly) stopped.
   if (sprayPressed && Player && Player->velocity.x > -kSprayStillSpeed &&
       Player->velocity.x < kSprayStillSpeed)

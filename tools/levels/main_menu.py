@@ -337,7 +337,7 @@ def help_overlay():
     lines = ("Walk: A / D or the arrows    Jump: Space or Up\n"
              "Let go of jump early for a small hop\n"
              "Shoot: F    Headbutt: X    Drop through: S\n"
-             "Spray: the spray pad    Pause: Escape\n"
+             "Spray: hold E or the spray pad    Pause: Escape\n"
              "Clean the park, cure the plants, reach the flag!\n"
              "Coins buy lives, bullets and new friends.")
     close = [call("/Help", "HideHelper", "MainMenuHelper")]

@@ -230,8 +230,15 @@ TEST_F(RenderFrontendTest, GamepadsPressTheKeysTheGameKnows) {
       {SDL_CONTROLLER_AXIS_RIGHTX, 30000, {Key::LeftArrow, Key::DownArrow, Key::S}},
       {SDL_CONTROLLER_AXIS_LEFTX, 0, {Key::DownArrow, Key::S}},
       {SDL_CONTROLLER_AXIS_LEFTY, 0, {}},
+      // The right trigger holds E (the spray), with the same press and release points.
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 12000, {}},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 20000, {Key::E}},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 13000, {Key::E}},
+      {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000, {Key::E}},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 5000, {}},
   };
-  const Key watched[] = {Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::S};
+  const Key watched[] = {Key::LeftArrow, Key::RightArrow, Key::UpArrow,
+                         Key::DownArrow, Key::S,          Key::E};
   for (const auto& s : stick) {
     SCOPED_TRACE(testing::Message()
                  << SDL_GameControllerGetStringForAxis(s.axis) << " " << s.value);

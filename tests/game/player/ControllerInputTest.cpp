@@ -58,6 +58,20 @@ TEST_F(ControllerInputTest, WalkingButtonsDropTheSprayInTheBunnySceneOnly) {
   EXPECT_FALSE(Hero().anim->GetBool("spray"));
 }
 
+TEST_F(ControllerInputTest, TheSprayKeyIsThePadHeldDown) {
+  StartLevel("World 1-3", 3);
+  Press(Key::E);
+  engine.Frame();
+  EXPECT_TRUE(router->sprayPressed);
+  EXPECT_TRUE(Hero().anim->GetBool("spray"));
+  RunSeconds(0.3);
+  EXPECT_TRUE(Hero().anim->GetBool("spray")) << "held, it keeps spraying";
+  Release(Key::E);
+  engine.Frame();
+  EXPECT_FALSE(router->sprayPressed);
+  EXPECT_FALSE(Hero().anim->GetBool("spray"));
+}
+
 TEST_F(ControllerInputTest, AHeldSprayComesBackOnceTheHeroHasStopped) {
   StartLevel("World 1-4", 6);
   router->Spray();
