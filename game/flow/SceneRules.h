@@ -16,6 +16,12 @@ class SceneRules {
   static const std::string& Name();
   static bool InBunnyScene() { return BuildIndex() == kBunnyScene; }
   static bool OnFarm() { return Name() == "World 1-4"; }
+
+  // --- Story actors of levels 1 to 3 (litter, the ghost).
+  // Litter is collected by the hero's shots here, by his touch everywhere else.
+  static bool LitterIsShot() { return Name() == "World 1-3"; }
+  // The farm's sun is shocked when the ghost shows up and laughs when it has gone.
+  static bool GhostScaresTheSun() { return BuildIndex() == kFarm; }
 };
 
 }  // namespace fen::game
