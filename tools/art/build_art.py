@@ -22,6 +22,7 @@ import pickups  # noqa: E402
 import backgrounds  # noqa: E402
 import ui  # noqa: E402
 import controllers  # noqa: E402
+import story_cages  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -153,8 +154,9 @@ def main():
     backgrounds.build()
     ui.build()
     controllers.build()
+    story_cages.build()
     with open(DOC, "w") as f:
-        f.write(HEADER + art_table() + CONTROLLERS)
+        f.write(HEADER + art_table() + CONTROLLERS + story_cages.CONTROLLERS_DOC)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")
