@@ -472,9 +472,24 @@ make_voices() {
     pitch 150 pad 0 0.15
 }
 
+# The ones the spray cures: a plant, a bee and a child.
+make_cured_voices() {
+  echo "cured voices:"
+  voice VO_PlantThanks "-v en-us+f2 -p 55 -s 140" \
+    "Ahh, I can breathe again. Thank you!" \
+    pitch 120 treble +2 reverb 20 pad 0 0.15
+  voice VO_BeeThanks "-v en-us+f5 -p 90 -s 175" \
+    "Bzz! My wings feel light again!" \
+    pitch 500 tremolo 24 30 pad 0 0.15
+  voice VO_ChildThanks "-v en-us+f3 -p 80 -s 160" \
+    "Thank you, doggy! No more coughing!" \
+    pitch 350 pad 0 0.15
+}
+
 make_effects
 make_music
 make_voices
+make_cured_voices
 
 total=$(du -cb "$OUT"/*.wav "$OUT"/*.ogg | tail -1 | cut -f1)
 echo "content/audio: $((total / 1024)) KB"

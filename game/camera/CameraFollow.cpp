@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/components/Camera.h"
@@ -11,10 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/camera/RecordCodec.h"
-#include "game/flow/NamedCalls.h"
+#include "game/camera/CaveDoors.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/RecordCodec.h"
 #include "game/player/Controller2D.h"
 #include "game/player/Player.h"
 
@@ -48,19 +50,13 @@ FEN_REGISTER(CameraFollow) {
 namespace {
 constexpr float kCameraZ = -10;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-// Scenes whose right-hand limit is fixed here rather than by their Bounds box.
-constexpr int kLitterLevelIndex = 3;  // "World 1-3"
-constexpr int kFarmIndex = 6;         // "World 1-4"
-constexpr int kFacilityIndex = 7;     // "World 1-5"
-constexpr float kLitterLevelMaxX = 400;
-constexpr float kFarmMaxX = 106;
-constexpr float kFarmHeadroom = 5;
-constexpr float kFacilityMaxX = 750;
 
 // A door that is not in the scene stands at the far right: without an entrance the hero is
 // outside the cave, without an exit the cave has no end.
-float DoorX(const Component* door) {
-  return door ? door->transform().Position().x : kUnlimited;
+template <class Door>
+float DoorX(Door* door) {
+  const Component* c = SceneLookup::ComponentOf(door);
+  return c ? c->transform().Position().x : kUnlimited;
 }
 
 void PlayMusic(SoundManager::Clip SoundManager::*music) {
@@ -137,20 +133,9 @@ void CameraFollow::Start() {
 }
 
 void CameraFollow::ApplySceneLimits(const fen::Bounds& box) {
-  switch (SceneManager::GetActiveScene().buildIndex) {
-    case kLitterLevelIndex:
-      _max.x = kLitterLevelMaxX;
-      break;
-    case kFarmIndex:
-      _max.x = kFarmMaxX;
-      _max.y = box.Max().y + kFarmHeadroom;
-      break;
-    case kFacilityIndex:
-      _max.x = kFacilityMaxX;
-      break;
-    default:
-      break;
-  }
+  if (std::optional<float> right = SceneRules::CameraRightLimit()) _max.x = *right;
+  if (std::optional<float> headroom = SceneRules::CameraHeadroom())
+    _max.y = box.Max().y + *headroom;
 }
 
 void CameraFollow::LateUpdate() {
@@ -202,21 +187,21 @@ Vec2 CameraFollow::ClampToLimits(Vec2 p) const {
 void CameraFollow::ResetCamFollowBounds() {
   Player* hero = target ? static_cast<Player*>(target) : SceneLookup::FindActive<game::Player>();
   if (!hero) return;
-  Component* entrance = SceneLookup::FindByTypeName("CaveEntrance");
-  Component* exit = SceneLookup::FindByTypeName("CaveExit");
+  auto* entrance = SceneLookup::FindActive<ICaveEntrance>();
+  auto* exit = SceneLookup::FindActive<ICaveExit>();
   float x = hero->transform().Position().x;
   float entranceX = DoorX(entrance), exitX = DoorX(exit);
   if (x < entranceX) {
-    NamedCalls::Call(entrance, "OutSideCave");
+    if (entrance) entrance->OutSideCave();
     PlayMusic(&SoundManager::musicsGame);
     Log::Info("First Condition Met");
   } else if (x > entranceX && x < exitX) {
-    NamedCalls::Call(entrance, "InCave");
+    if (entrance) entrance->InCave();
     PlayMusic(&SoundManager::musicsCave);
     Log::Info("Second Condition Met");
   } else if (x > exitX) {
     Log::Info("Third Condition Met");
-    NamedCalls::Call(exit, "OutSideCave");
+    if (exit) exit->OutSideCave();
     PlayMusic(&SoundManager::musicsGame);
   }
 }

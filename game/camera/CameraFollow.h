@@ -10,12 +10,13 @@
 #include "engine/components/Collider2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "game/flow/ICameraRig.h"
 
 namespace fen::game {
 
 class Player;
 
-class CameraFollow final : public Component {
+class CameraFollow final : public Component, public ICameraRig {
  public:
   struct FocusArea {
     Vec2 centre;
@@ -48,9 +49,11 @@ class CameraFollow final : public Component {
   float smoothVelocityY = 0;
   bool lookAheadStopped = false;
 
+  // Held still while the hero is dead.
+  void SetFollowing(bool following) override { isFollowing = following; }
   // After a return to a checkpoint in the farm level: the cave music and limits that fit
   // where the hero now stands.
-  void ResetCamFollowBounds();
+  void ResetCamFollowBounds() override;
 
   void Awake() override;
   void Start() override;

@@ -5,7 +5,7 @@
 #include "engine/components/Physics2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/camera/RecordCodec.h"
+#include "game/kit/RecordCodec.h"
 
 namespace fen::game {
 

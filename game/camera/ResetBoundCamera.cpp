@@ -5,14 +5,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/camera/CameraFollow.h"
 #include "game/flow/SceneLookup.h"
-#include "game/player/Player.h"
+#include "game/kit/ActorKit.h"
 
 namespace fen::game {
 
 FEN_REGISTER(ResetBoundCamera) {}
 
 void ResetBoundCamera::OnTriggerEnter2D(Collider2D* other) {
-  if (!other || !other->Object()->GetComponent<Player>()) return;
+  if (!kit::HeroOf(other)) return;
   CameraFollow* camera = CameraFollow::instance;
   if (!camera) camera = SceneLookup::FindActive<CameraFollow>();
   if (camera) camera->_min = Vec2(transform().Position());

@@ -7,9 +7,9 @@
 #include "engine/components/SpriteRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/enemies/IStompable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
 #include "game/kit/ActorKit.h"
 #include "game/player/ICanTakeDamage.h"
 #include "game/player/Player.h"
@@ -46,7 +46,7 @@ void KillPlayerOnTouch::OnTriggerEnter2D(Collider2D* other) {
   if (!other) return;
   GameObject& toucher = *other->Object();
   if (killAnything) toucher.SetActive(false);
-  if (Player* hero = toucher.GetComponent<Player>())
+  if (Player* hero = kit::HeroOf(other))
     if (!TouchHero(*hero)) return;
   if (killEnemies && toucher.GetComponent<ICanTakeDamage>()) toucher.SetActive(false);
 }
@@ -72,8 +72,7 @@ bool KillPlayerOnTouch::TouchHero(Player& hero) {
 void KillPlayerOnTouch::ShieldedTouch(Player& hero) {
   if (CameFromAbove(hero)) {
     // Only a simple monster can be jumped on; over any other killer nothing happens.
-    if (Component* monster = kit::ComponentNamed(Object(), "MonsterSimpleAI"))
-      NamedCalls::Call(monster, "Death");
+    if (auto* monster = Object()->GetComponent<IStompable>()) monster->Death();
     Log::Info("Jumped over Enemy with 3 bones");
     return;
   }

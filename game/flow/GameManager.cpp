@@ -9,13 +9,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WaitFor.h"
 #include "game/flow/GlobalValue.h"
+#include "game/flow/IAdvertHub.h"
+#include "game/flow/ICharacterPick.h"
+#include "game/flow/IFacilityBoss.h"
 #include "game/flow/IFloatingTextTarget.h"
+#include "game/flow/ILevelScreens.h"
+#include "game/flow/IResetOnContinue.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SceneCarryOver.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -70,17 +75,22 @@ namespace {
 // Points per extra life.
 constexpr int kPointsPerLife = 15000;
 
-void SetActive(const Ref<GameObject>& obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-
 GameObject* FirstChild(GameObject* obj) {
   return obj && obj->transform().ChildCount() > 0 ? &obj->transform().GetChild(0)->gameObject()
                                                   : nullptr;
 }
 
-void AskServiceHub(std::string_view op) {
-  NamedCalls::CallFirst("ServiceManager", op);
+void AskServiceHub(void (IAdvertHub::*request)()) {
+  if (IAdvertHub* hub = SceneLookup::FindActive<IAdvertHub>()) (hub->*request)();
+}
+
+ILevelScreens* Screens() {
+  return SceneLookup::FindActive<ILevelScreens>();
+}
+
+void ResetGroup(const std::vector<Ref<Component>>& actors) {
+  for (const Ref<Component>& a : actors)
+    if (auto* actor = dynamic_cast<IResetOnContinue*>(a.Get())) actor->ResetPosition();
 }
 }  // namespace
 
@@ -118,11 +128,9 @@ void GameManager::Awake() {
 
 // The character bought and picked in the home scene replaces the scene's own hero.
 void GameManager::TakeCharacterPicked() {
-  Component* holder = SceneLookup::FindByTypeName("CharacterHolder");
+  ICharacterPick* holder = SceneLookup::FindActive<ICharacterPick>();
   if (!holder || !Player) return;
-  nlohmann::json picked = NamedCalls::ReadField(holder, "CharacterPicked");
-  if (!picked.is_string()) return;
-  Prefab prefab = Assets::Load<Template>(picked.get<std::string>());
+  Prefab prefab = holder->PickedTemplate();
   if (!prefab) return;
   GameObject* sceneHero = Player->Object();
   GameObject* copy =
@@ -137,12 +145,14 @@ void GameManager::Start() {
   if (SceneRules::InBunnyScene()) return;
   soundManager = SceneLookup::FindActive<SoundManager>();
   enemies.clear();
-  for (Component* c : SceneLookup::FindAllByTypeName("AttackingEnemy")) enemies.push_back(c);
   enemiesL4.clear();
-  for (Component* c : SceneLookup::FindAllByTypeName("MutantVegitable")) enemiesL4.push_back(c);
-  SetActive(superPowerEffect, false);
-  SetActive(powerEffectParticles, false);
-  SetActive(powerCanvas, false);
+  for (IResetOnContinue* actor : SceneLookup::FindAllActive<IResetOnContinue>()) {
+    bool minion = actor->ContinueGroup() == IResetOnContinue::Group::SprayerMinions;
+    (minion ? enemies : enemiesL4).push_back(SceneLookup::ComponentOf(actor));
+  }
+  kit::SetShown(superPowerEffect, false);
+  kit::SetShown(powerEffectParticles, false);
+  kit::SetShown(powerCanvas, false);
   Coin = SavedCoins();
   Bullet = defaultBullet;
   Point = SavedPoints();
@@ -168,7 +178,7 @@ void GameManager::RewardLife() {
 }
 
 void GameManager::AddPowers() {
-  SetActive(powerEffectParticles, true);
+  kit::SetShown(powerEffectParticles, true);
   if (Player) {
     Vec3 hero = Player->transform().Position();
     if (powerCanvas) powerCanvas->transform().SetPosition(hero + Vec3(0, 2, 0));
@@ -198,9 +208,9 @@ Routine GameManager::PowerEffect() {
   }
   TintHero(Color::White());
   effectCount = 0;
-  SetActive(powerEffectParticles, false);
-  SetActive(powerCanvas, false);
-  if (powers > 1) SetActive(superPowerEffect, true);
+  kit::SetShown(powerEffectParticles, false);
+  kit::SetShown(powerCanvas, false);
+  if (powers > 1) kit::SetShown(superPowerEffect, true);
 }
 
 void GameManager::TintHero(Color color) {
@@ -234,7 +244,7 @@ void GameManager::ShowFloatingText(const std::string& text, Vec2 positon, Color 
 void GameManager::StartGame() {
   State = GameState::Playing;
   if (LevelManager::Instance) LevelManager::Instance->StartGame();
-  AskServiceHub("HideAds");
+  AskServiceHub(&IAdvertHub::HideAds);
 }
 
 void GameManager::GameFinish() {
@@ -244,7 +254,11 @@ void GameManager::GameFinish() {
     if (Player->anim) Player->anim->SetEnabled(false);
   }
   HelperFunctions::Invoke(
-      this, [] { NamedCalls::CallFirst("MenuManager", "Gamefinish"); }, 1, true);
+      this,
+      [] {
+        if (ILevelScreens* screens = Screens()) screens->Gamefinish();
+      },
+      1, true);
   if (soundManager) PlaySfx(soundManager->soundGamefinish);
   SetSavedCoins(Coin);
   SetSavedPoints(Point);
@@ -266,19 +280,19 @@ void GameManager::StoreProgressOfFinishedLevel() {
     Prefs::SetInt(worldKey, reached + 1);
     Log::Info("Unlock new level");
   }
-  AskServiceHub("ShowAds");
+  AskServiceHub(&IAdvertHub::ShowAds);
 }
 
 void GameManager::GameOver() {
   State = GameState::Dead;
   SetSavedLives(SavedLives() - 1);
   Log::Info("Life Decreased");
-  NamedCalls::CallFirst("MenuManager", "GameOver");
+  if (ILevelScreens* screens = Screens()) screens->GameOver();
   if (soundManager) PlaySfx(soundManager->soundGameover);
   if (SavedLives() <= 0) ResetProgressAfterLastLife();
-  if (SceneRules::BuildIndex() == SceneRules::kFacility)
-    NamedCalls::CallFirst("BossFight", "OnReset");
-  AskServiceHub("ShowAds");
+  if (SceneRules::BossResetsOnDeath())
+    if (IFacilityBoss* boss = SceneLookup::FindActive<IFacilityBoss>()) boss->OnReset();
+  AskServiceHub(&IAdvertHub::ShowAds);
 }
 
 void GameManager::ResetProgressAfterLastLife() {
@@ -298,7 +312,7 @@ void GameManager::GotoCheckPoint() {
   ResetCheckPoint();
   if (LevelManager::Instance) LevelManager::Instance->GotoCheckPoint();
   if (FadeInEffect) Instantiate(FadeInEffect, FadeInEffect->Root()->transform().LocalPosition());
-  AskServiceHub("HideAds");
+  AskServiceHub(&IAdvertHub::HideAds);
 }
 
 // 0 points at the checkpoint means no checkpoint copy: the level-start values come back.
@@ -316,13 +330,11 @@ void GameManager::ResetCheckPoint() {
 }
 
 void GameManager::ResetEnemypositionsL3() {
-  for (const Ref<Component>& e : enemies)
-    if (e) NamedCalls::Call(e, "ResetPosition");
+  ResetGroup(enemies);
 }
 
 void GameManager::ResetEnemypositionsL4() {
-  for (const Ref<Component>& e : enemiesL4)
-    if (e) NamedCalls::Call(e, "ResetPosition");
+  ResetGroup(enemiesL4);
 }
 
 void GameManager::PlaySfx(const std::shared_ptr<const AudioClip>& clip) {

@@ -37,8 +37,9 @@ class GameManager final : public Component {
   Ref<GameObject> superPowerEffect;
   Ref<GameObject> hurtEffect;
   std::shared_ptr<const AudioClip> dogPainAudio;
-  std::vector<Ref<Component>> enemies;    // the scene's AttackingEnemy components
-  std::vector<Ref<Component>> enemiesL4;  // the scene's MutantVegitable components
+  // The scene's sprayer minions and mutant vegetables (IResetOnContinue), put back on continue.
+  std::vector<Ref<Component>> enemies;
+  std::vector<Ref<Component>> enemiesL4;
   Ref<game::Player> Player;
   Ref<SoundManager> soundManager;
   bool isNoLives = false;

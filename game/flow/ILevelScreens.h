@@ -13,8 +13,9 @@ class ILevelScreens {
   virtual ~ILevelScreens() = default;
   virtual void GameOver() = 0;
   virtual void Gamefinish() = 0;
-  // The help panel, or null when the level has none.
-  virtual GameObject* HelperScreen() const = 0;
+  // The help panel, or null when the level has none. (Not `HelperScreen`: that is the button
+  // operation that opens it.)
+  virtual GameObject* HelpPanel() const = 0;
 };
 
 }  // namespace fen::game

@@ -8,12 +8,12 @@
 #include "engine/core/WaitFor.h"
 #include "game/flow/CheckPoint.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ICameraRig.h"
 #include "game/flow/IPlayerRespawnListener.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SceneCarryOver.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
-#include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -70,7 +70,7 @@ void LevelManager::GatherCheckpoints() {
 void LevelManager::Start() {
   if (SceneRules::InBunnyScene()) return;
   Player = SceneLookup::FindActive<game::Player>();
-  Camera = SceneLookup::FindByTypeName("CameraFollow");
+  Camera = SceneLookup::ComponentOf(SceneLookup::FindActive<ICameraRig>());
   AssignListeners();
   StartCoroutine(BeginGameAfterCo(0.1f));
 }
@@ -117,7 +117,7 @@ bool LevelManager::HeroAnimationRunning() const {
 
 Routine LevelManager::CountDownTimer() {
   co_await WaitFor::Seconds(1);
-  if (!GameManager::Instance || GameManager::Instance->State != GameState::Playing) co_return;
+  if (!kit::GameIsPlaying()) co_return;
   // A hero gone with its scene ends the chain, as the ticks have nobody to count for.
   if (!Player) co_return;
   if (HeroAnimationRunning() && !GameManager::Instance->timerStop) currentTimer -= 1;
@@ -147,11 +147,11 @@ void LevelManager::GotoCheckPoint() {
 }
 
 void LevelManager::SetCameraFollowing(bool following) {
-  if (Camera) NamedCalls::WriteField(Camera, "isFollowing", following);
+  if (auto* rig = dynamic_cast<ICameraRig*>(Camera.Get())) rig->SetFollowing(following);
 }
 
 void LevelManager::PlaySound(const Clip& clip, float volume) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySfx(clip, volume);
+  kit::PlaySfx(clip, volume);
 }
 
 }  // namespace fen::game

@@ -21,7 +21,7 @@ class LevelManager final : public Component {
 
   static Ref<LevelManager> Instance;
   Ref<game::Player> Player;
-  Ref<Component> Camera;  // the scene's CameraFollow
+  Ref<Component> Camera;  // the scene's follow camera (an ICameraRig)
   std::vector<Ref<CheckPoint>> _checkpoints;
   int _currentCheckpointIndex = -1;
   bool isLastLevelOfWorld = false;

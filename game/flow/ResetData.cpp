@@ -5,8 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GlobalValue.h"
-#include "game/flow/NamedCalls.h"
+#include "game/flow/ILoadingCover.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 
 namespace fen::game {
@@ -40,8 +41,8 @@ void ResetData::UnlockAll() {
 }
 
 void ResetData::ReloadScene() {
-  NamedCalls::CallFirstEvenInactive("LoadingSreen", "Show");
-  SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().buildIndex);
+  if (ILoadingCover* cover = SceneLookup::FindEvenInactive<ILoadingCover>()) cover->ShowCover();
+  SceneManager::LoadSceneAsync(SceneRules::BuildIndex());
   if (soundManager) soundManager->PlaySfx(soundManager->soundClick, 0.5f);
 }
 

@@ -38,7 +38,7 @@ void SceneCarryOver::EndFrame() {
 }
 
 void SceneCarryOver::OnSceneLoaded() {
-  bool bunny = engine_ && engine_->ActiveBuildIndex() == SceneRules::kBunnyScene;
+  bool bunny = engine_ && SceneRules::IsBunnyScene(engine_->ActiveBuildIndex());
   for (Entry& e : entries_) {
     if (!e.object || !e.inTransit) continue;
     e.inTransit = false;

@@ -1,9 +1,9 @@
-// Scene searches for the game's managers. An object counts as active when it and all its
-// parents are switched on, also while the scene is still waking up: a manager woken first
-// must see the checkpoints and the hero that wake after it.
+// Scene searches for the game's managers and for the interfaces other folders implement. An
+// object counts as active when it and all its parents are switched on, also while the scene is
+// still waking up: a manager woken first must see the checkpoints and the hero that wake after
+// it. T may be a component class or an interface a component implements.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,28 +16,40 @@ class SceneLookup {
  public:
   static bool IsActive(const GameObject& obj);
 
+  // The first T of an active object, or null.
   template <class T>
   static T* FindActive() {
-    Scene* scene = Scene::Current();
-    if (!scene) return nullptr;
-    for (T* t : scene->FindObjectsOfType<T>(true))
-      if (IsActive(*t->Object())) return t;
-    return nullptr;
+    return First<T>(false);
   }
-
+  // The first T, also on a switched-off object (a hidden cover that shows itself).
+  template <class T>
+  static T* FindEvenInactive() {
+    return First<T>(true);
+  }
   template <class T>
   static std::vector<T*> FindAllActive() {
     std::vector<T*> out;
     Scene* scene = Scene::Current();
     if (!scene) return out;
-    for (T* t : scene->FindObjectsOfType<T>(true))
-      if (IsActive(*t->Object())) out.push_back(t);
+    for (Component* c : scene->FindObjectsOfType<Component>(true))
+      if (auto* t = dynamic_cast<T*>(c); t && IsActive(*c->Object())) out.push_back(t);
     return out;
   }
+  // The component behind an interface, for its object and its transform.
+  template <class I>
+  static Component* ComponentOf(I* implementation) {
+    return dynamic_cast<Component*>(implementation);
+  }
 
-  // Components by their registered class name, for classes this folder does not include.
-  static Component* FindByTypeName(std::string_view type, bool includeInactive = false);
-  static std::vector<Component*> FindAllByTypeName(std::string_view type);
+ private:
+  template <class T>
+  static T* First(bool includeInactive) {
+    Scene* scene = Scene::Current();
+    if (!scene) return nullptr;
+    for (Component* c : scene->FindObjectsOfType<Component>(true))
+      if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || IsActive(*c->Object()))) return t;
+    return nullptr;
+  }
 };
 
 }  // namespace fen::game

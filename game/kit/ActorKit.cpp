@@ -35,17 +35,14 @@ GameObject* SpawnIfSet(const Prefab& prefab, Vec3 position, float rotationDegree
   return prefab ? Instantiate(prefab, position, rotationDegrees) : nullptr;
 }
 
+void SetShown(const Ref<GameObject>& obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
 std::string FormatNumber(float v) {
   std::ostringstream out;
   out << v;
   return out.str();
-}
-
-Component* ComponentNamed(GameObject* obj, std::string_view type) {
-  if (!obj) return nullptr;
-  for (auto& c : obj->Components())
-    if (c->TypeName() == type) return c.get();
-  return nullptr;
 }
 
 }  // namespace fen::game::kit

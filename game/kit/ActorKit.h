@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Math.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneLoader.h"
 
 namespace fen {
@@ -36,10 +37,10 @@ inline constexpr Color kPointsYellow{1.f, 0.92156863f, 0.015686275f, 1.f};
 inline constexpr Color kRewardWhite{1.f, 1.f, 1.f, 1.f};
 // A copy of `prefab` when it is set; the copy, or null.
 GameObject* SpawnIfSet(const Prefab& prefab, Vec3 position, float rotationDegrees = 0);
+// Shows or hides an object the scene data may have left unset.
+void SetShown(const Ref<GameObject>& obj, bool shown);
 // A number as the log lines show it: "-3.5", not "-3.500000".
 std::string FormatNumber(float v);
-// An object's component registered under a class name another folder owns, or null.
-Component* ComponentNamed(GameObject* obj, std::string_view type);
 
 }  // namespace kit
 }  // namespace fen::game

@@ -7,10 +7,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneLoader.h"
+#include "game/flow/ICharacterPick.h"
 
 namespace fen::game {
 
-class CharacterHolder final : public Component {
+class CharacterHolder final : public Component, public ICharacterPick {
  public:
   static Ref<CharacterHolder> Instance;
   Prefab CharacterPicked;          // none: levels keep their own hero
@@ -18,6 +19,7 @@ class CharacterHolder final : public Component {
 
   // CharacterPicked = the template whose identity is stored as the pick, or none.
   void GetPickedCharacter();
+  Prefab PickedTemplate() const override { return CharacterPicked; }
 
   // The identity number stored for a picked template. It must mean the same template after a
   // restart, so it is worked out from the template's file (or, for one made in code, its

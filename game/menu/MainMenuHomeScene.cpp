@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GlobalValue.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
 #include "game/menu/MainMenu_Level.h"
 #include "game/screens/ScreenSupport.h"
@@ -24,7 +25,6 @@ constexpr int kNumberedButtons = 5;
 constexpr int kLivesAtHome = 3;
 // The one level the level choice opens through OpenLevel.
 constexpr int kDirectLevel = 3;
-constexpr std::string_view kDirectLevelScene = "World 1-3";
 constexpr float kDirectLevelDelay = 0.3f;
 
 template <int... N>
@@ -108,7 +108,7 @@ void MainMenuHomeScene::OpenLevel(int level) {
   if (level != kDirectLevel) return;
   S::Show(LoadingScreen, true);
   HelperFunctions::Invoke(
-      this, [] { SceneManager::LoadSceneAsync(kDirectLevelScene); }, kDirectLevelDelay);
+      this, [] { SceneManager::LoadSceneAsync(SceneRules::kDirectLevelScene); }, kDirectLevelDelay);
 }
 
 void MainMenuHomeScene::OpenWebsite() {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GlobalValue.h"
+#include "game/kit/ActorKit.h"
 #include "game/menu/NotEnoughCoins.h"
 #include "game/screens/ScreenSupport.h"
 
@@ -59,7 +60,7 @@ void MainMenuShopItems::Buy(int price, std::string_view key, int defaultValue) {
   }
   Prefs::SetInt(GlobalValue::Coins, coins - price);
   Prefs::SetInt(key, Prefs::GetInt(key, defaultValue) + 1);
-  S::PlaySfx(boughtSound, boughtSoundVolume);
+  kit::PlaySfx(boughtSound, boughtSoundVolume);
 }
 
 }  // namespace fen::game

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/flow/IAdvertHub.h"
 
 namespace fen::game {
 
-class ServiceManager final : public Component {
+class ServiceManager final : public Component, public IAdvertHub {
  public:
   static Ref<ServiceManager> Instance;
   Ref<GameObject> _AdsController;  // the object named "AdsController"
@@ -18,8 +19,8 @@ class ServiceManager final : public Component {
   Ref<GameObject> _Facebook;       // the object named "Facebook"
   std::string rewardVideoName = "RewardVideoAds";
 
-  void ShowAds();
-  void HideAds();
+  void ShowAds() override;
+  void HideAds() override;
   void ShowRewardAds();
   void InviteFriend();
 

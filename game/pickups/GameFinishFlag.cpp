@@ -5,8 +5,11 @@
 #include "engine/core/HelperFunctions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/NamedCalls.h"
+#include "game/flow/ILevelScreens.h"
+#include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
 #include "game/kit/ActorKit.h"
+#include "game/pickups/FinishFlagActors.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -22,38 +25,46 @@ void GameFinishFlag::OnTriggerEnter2D(Collider2D* other) {
   Player* hero = kit::HeroOf(other);
   if (!hero || reached_) return;
   reached_ = true;
-  const std::string scene = SceneManager::GetActiveScene().name;
-  if (scene == "BunnyScene")
-    FinishBunnyScene();
-  else if (scene == "World 1-1")
-    FinishLevel1(*hero);
-  else if (scene == "World 1-3")
-    FinishLevel3(*hero);
-  else if (scene == "World 1-4")
-    FinishLevel4(*hero);
-  else if (scene == "World 1-5")
-    FinishLevel5(*hero);
-  else
-    FinishGame();
+  using Ending = SceneRules::FlagEnding;
+  switch (SceneRules::FinishFlagEnding()) {
+    case Ending::ScreensFinish:
+      FinishBunnyScene();
+      break;
+    case Ending::BunnyThanks:
+      FinishLevel1(*hero);
+      break;
+    case Ending::TreeSpeaks:
+      FinishLevel3(*hero);
+      break;
+    case Ending::CloakManLeaves:
+      FinishLevel4(*hero);
+      break;
+    case Ending::BossBeaten:
+      FinishLevel5(*hero);
+      break;
+    case Ending::GameFinish:
+      FinishGame();
+      break;
+  }
 }
 
 // The story scene has no level flow of its own: its screens finish it.
 void GameFinishFlag::FinishBunnyScene() {
   Log::Info(" At The End of Finish");
-  NamedCalls::CallFirst("MenuManager", "Gamefinish");
+  if (auto* screens = SceneLookup::FindActive<ILevelScreens>()) screens->Gamefinish();
 }
 
 // The bunny's thanks start the ending, which finishes the level itself.
 void GameFinishFlag::FinishLevel1(Player& hero) {
   Log::Info(" Detected Level 1");
   hero.GameFinish();
-  NamedCalls::CallFirst("Rabbit", "ThankYou");
+  if (auto* bunny = SceneLookup::FindActive<IBunnyThanks>()) bunny->ThankYou();
   if (GameManager::Instance) GameManager::Instance->timerStop = true;
 }
 
 void GameFinishFlag::FinishLevel3(Player& hero) {
   Log::Info(" Detected Level 3");
-  NamedCalls::CallFirst("Spider", "TreeSpeaks");
+  if (auto* spider = SceneLookup::FindActive<ITreeSpeaks>()) spider->TreeSpeaks();
   StopHero(hero);
 }
 
@@ -62,7 +73,11 @@ void GameFinishFlag::FinishLevel4(Player& hero) {
   Log::Info(" Detected Level 4");
   StopHero(hero);
   HelperFunctions::Invoke(
-      this, [] { NamedCalls::WriteFirst("CloakManLevel4", "move", true); }, kCloakManDelay, true);
+      this,
+      [] {
+        if (auto* cloakMan = SceneLookup::FindActive<ICloakManLeaves>()) cloakMan->StartMoving();
+      },
+      kCloakManDelay, true);
 }
 
 void GameFinishFlag::FinishLevel5(Player& hero) {

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -40,16 +41,12 @@ void OscillatePlatforms::Update() {
   if (rb) rb->SetVelocity({Input::GetAxis("Horizontal") * moveSpeed, rb->Velocity().y});
 }
 
-Player* OscillatePlatforms::HeroOf(Collider2D* other) {
-  return other ? other->Object()->GetComponent<Player>() : nullptr;
-}
-
 void OscillatePlatforms::OnTriggerEnter2D(Collider2D* other) {
-  if (Player* hero = HeroOf(other)) hero->transform().SetParent(&transform());
+  if (Player* hero = kit::HeroOf(other)) hero->transform().SetParent(&transform());
 }
 
 void OscillatePlatforms::OnTriggerExit2D(Collider2D* other) {
-  if (Player* hero = HeroOf(other)) Release(hero);
+  if (Player* hero = kit::HeroOf(other)) Release(hero);
 }
 
 // A hero who has already stepped onto a neighbouring platform belongs to that one now.

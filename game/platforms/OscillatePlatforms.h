@@ -28,7 +28,6 @@ class OscillatePlatforms final : public Component {
   float time = 0;
   Ref<Rigidbody2D> rb;
 
-  static Player* HeroOf(Collider2D* other);
   void Release(Player* hero);
 };
 

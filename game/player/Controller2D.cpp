@@ -1,7 +1,7 @@
 #include "game/player/Controller2D.h"
 
+#include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "engine/components/Collider2D.h"
@@ -11,6 +11,7 @@
 #include "engine/core/HelperFunctions.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/SceneRules.h"
+#include "game/kit/RecordCodec.h"
 
 namespace fen::game {
 
@@ -49,11 +50,6 @@ bool IsOneWay(const RaycastHit2D& hit) {
   return hit.collider->Object()->CompareTag("Through");
 }
 
-// In these two levels the vertical pass only ever looks down.
-bool DownwardOnly() {
-  const std::string& scene = SceneRules::Name();
-  return scene == "World 1-4" || scene == "World 1-5";
-}
 }  // namespace
 
 void Controller2D::CollisionInfo::Reset() {
@@ -173,7 +169,7 @@ bool Controller2D::PassesOneWay(float distance, float velocityYAtStart) {
 }
 
 void Controller2D::VerticalCollisions(Vec3& velocity) {
-  bool downwardOnly = DownwardOnly();
+  bool downwardOnly = SceneRules::DownwardOnlyCeilings();
   float velocityYAtStart = velocity.y;
   if (!downwardOnly || velocity.y < 0) {
     float directionY = Sign(velocity.y);
@@ -229,59 +225,30 @@ namespace fen {
 namespace {
 using Info = game::Controller2D::CollisionInfo;
 
-// One entry per field of the collision record, in declaration order.
-struct InfoField {
-  const char* name;
-  std::function<bool(Info&, const nlohmann::json&, LoadContext&, std::string&)> read;
-  std::function<nlohmann::json(const Info&)> write;
-};
-
-template <class V>
-InfoField Entry(const char* name, V Info::*member) {
-  return {name,
-          [member](Info& i, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
-            return FieldCodec<V>::Read(i.*member, j, ctx, err);
-          },
-          [member](const Info& i) { return FieldCodec<V>::Write(i.*member); }};
-}
-
-const std::vector<InfoField>& InfoFields() {
-  static const std::vector<InfoField> fields = {
-      Entry("above", &Info::above),
-      Entry("below", &Info::below),
-      Entry("left", &Info::left),
-      Entry("right", &Info::right),
-      Entry("isGrounedAhead", &Info::isGrounedAhead),
-      Entry("climbingSlope", &Info::climbingSlope),
-      Entry("descendingSlope", &Info::descendingSlope),
-      Entry("slopeAngle", &Info::slopeAngle),
-      Entry("slopeAngleOld", &Info::slopeAngleOld),
-      Entry("velocityOld", &Info::velocityOld),
-      Entry("faceDir", &Info::faceDir),
-      Entry("fallingThroughPlatform", &Info::fallingThroughPlatform)};
-  return fields;
+const std::array<game::RecordMember<Info>, 12>& InfoMembers() {
+  static const std::array<game::RecordMember<Info>, 12> members = {
+      game::Member("above", &Info::above),
+      game::Member("below", &Info::below),
+      game::Member("left", &Info::left),
+      game::Member("right", &Info::right),
+      game::Member("isGrounedAhead", &Info::isGrounedAhead),
+      game::Member("climbingSlope", &Info::climbingSlope),
+      game::Member("descendingSlope", &Info::descendingSlope),
+      game::Member("slopeAngle", &Info::slopeAngle),
+      game::Member("slopeAngleOld", &Info::slopeAngleOld),
+      game::Member("velocityOld", &Info::velocityOld),
+      game::Member("faceDir", &Info::faceDir),
+      game::Member("fallingThroughPlatform", &Info::fallingThroughPlatform)};
+  return members;
 }
 }  // namespace
 
 bool FieldCodec<Info>::Read(Info& v, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
-  if (!j.is_object()) return err = "expected an object of collision fields", false;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    const InfoField* field = nullptr;
-    for (const InfoField& f : InfoFields())
-      if (it.key() == f.name) field = &f;
-    if (!field) return err = "unknown collision field \"" + it.key() + "\"", false;
-    if (!field->read(v, it.value(), ctx, err)) {
-      err = it.key() + ": " + err;
-      return false;
-    }
-  }
-  return true;
+  return game::ReadRecord<Info>(v, j, ctx, err, InfoMembers());
 }
 
 nlohmann::json FieldCodec<Info>::Write(const Info& v) {
-  nlohmann::json out = nlohmann::json::object();
-  for (const InfoField& f : InfoFields()) out[f.name] = f.write(v);
-  return out;
+  return game::WriteRecord<Info>(v, InfoMembers());
 }
 
 }  // namespace fen

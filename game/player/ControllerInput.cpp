@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -37,10 +38,6 @@ namespace {
 // The top of the farm's stair.
 constexpr float kStairTop = 6.5f;
 constexpr float kSprayStillSpeed = 0.9f;
-
-bool GameIsPlaying() {
-  return GameManager::Instance && GameManager::Instance->State == GameState::Playing;
-}
 }  // namespace
 
 void ControllerInput::ResetStatics() {
@@ -66,7 +63,7 @@ void ControllerInput::Update() {
 }
 
 bool ControllerInput::Active() const {
-  return Player && GameIsPlaying();
+  return Player && kit::GameIsPlaying();
 }
 
 bool ControllerInput::HeroFacesRight() const {
@@ -74,25 +71,25 @@ bool ControllerInput::HeroFacesRight() const {
 }
 
 bool ControllerInput::OnFarmStair() const {
-  return SceneRules::OnFarm() && Player && Player->climbStair;
+  return SceneRules::ButtonsClimbStairs() && Player && Player->climbStair;
 }
 
 void ControllerInput::MoveLeft() {
   if (!Active()) return;
   Player->MoveLeft();
-  if (SceneRules::InBunnyScene()) StopSpray();
+  if (SceneRules::ButtonWalkStopsSpray()) StopSpray();
 }
 
 void ControllerInput::MoveRight() {
   if (!Active()) return;
   Player->MoveRight();
-  if (SceneRules::InBunnyScene()) StopSpray();
+  if (SceneRules::ButtonWalkStopsSpray()) StopSpray();
 }
 
 void ControllerInput::StopMove() {
   if (!Active()) return;
   Player->StopMove();
-  if (SceneRules::OnFarm()) Player->StopMovingUPDOWN();
+  if (SceneRules::ButtonsClimbStairs()) Player->StopMovingUPDOWN();
 }
 
 void ControllerInput::FallDown() {
@@ -107,7 +104,7 @@ void ControllerInput::Jump() {
   }
   GameManager* gm = GameManager::Instance;
   if (!gm->Player || gm->Player->transform().Position().y > kStairTop) return;
-  if (GameIsPlaying() && HeroFacesRight()) Player->MoveUP();
+  if (kit::GameIsPlaying() && HeroFacesRight()) Player->MoveUP();
 }
 
 void ControllerInput::JumpOff() {

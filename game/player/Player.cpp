@@ -15,13 +15,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/IHappyEnding.h"
+#include "game/flow/ILevelScreens.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Controller2D.h"
 #include "game/player/ControllerInput.h"
+#include "game/player/ISprayerMinion.h"
 #include "game/player/MeleeAttack.h"
 #include "game/player/RangeAttack.h"
 
@@ -147,10 +150,6 @@ constexpr float kEffectNudge = 0.2f;
 constexpr float kRespawnHold = 0.3f;
 constexpr Vec3 kDeathHop{0, 7, 0};
 
-bool HasSpraySound(std::string_view scene) {
-  return scene == "World 1-3" || scene == "World 1-4" || scene == "World 1-5";
-}
-
 bool AnyKey(std::initializer_list<Key> keys, bool (*test)(Key)) {
   for (Key k : keys)
     if (test(k)) return true;
@@ -167,7 +166,7 @@ void Player::Awake() {
   controller = Object()->GetComponent<Controller2D>();
   anim = Object()->GetComponent<Animator>();
   if (!controller) Log::Error("Player: no Controller2D on " + Object()->Path());
-  if (HasSpraySound(SceneRules::Name())) {
+  if (SceneRules::HeroHasSpraySound()) {
     audioSource = Object()->GetComponent<AudioSource>();
     if (audioSource) audioSource->SetEnabled(false);
   }
@@ -193,14 +192,9 @@ void Player::Start() {
   FindHelperScreen();
 }
 
-bool Player::GameIsPlaying() const {
-  return GameManager::Instance && GameManager::Instance->State == GameState::Playing;
-}
-
 void Player::FindHelperScreen() {
-  Component* menu = SceneLookup::FindByTypeName("MenuManager");
-  nlohmann::json screen = NamedCalls::ReadField(menu, "helperScreen");
-  helperScreen_ = screen.is_string() ? Scene::Current()->Find(screen.get<std::string>()) : nullptr;
+  ILevelScreens* screens = SceneLookup::FindActive<ILevelScreens>();
+  helperScreen_ = screens ? screens->HelpPanel() : nullptr;
 }
 
 bool Player::HelperScreenShown() const {
@@ -208,9 +202,9 @@ bool Player::HelperScreenShown() const {
 }
 
 void Player::Update() {
-  if (!GameIsPlaying() || !controller) return;
+  if (!kit::GameIsPlaying() || !controller) return;
   float dt = Time::DeltaTime();
-  if (SceneRules::BuildIndex() == SceneRules::kFacility) {
+  if (SceneRules::HeroWalksOutAfterTheBoss()) {
     if (endMove) {
       autoWalk = false;
       pysantoDefeated = false;
@@ -283,9 +277,8 @@ void Player::HandleAnimation() {
 }
 
 void Player::LateUpdate() {
-  if (!GameIsPlaying() || !controller || HelperScreenShown()) return;
-  int index = SceneRules::BuildIndex();
-  if (index == SceneRules::kBunnyScene || index == SceneRules::kFarm) {
+  if (!kit::GameIsPlaying() || !controller || HelperScreenShown()) return;
+  if (SceneRules::HeroHeldRightOfLeftEdge()) {
     Vec3 p = transform().Position();
     if (p.x < kLeftEdge) transform().SetPosition({kLeftEdge, p.y, p.z});
   }
@@ -317,10 +310,7 @@ void Player::HandleWalkKeys() {
   } else if (right) {
     MoveRight();
   }
-  // Walking stops the spray in the bunny scene, on the farm and in the facility.
-  int index = SceneRules::BuildIndex();
-  if ((left || right) && index >= SceneRules::kBunnyScene && index <= SceneRules::kFacility)
-    StopSpraying();
+  if ((left || right) && SceneRules::KeyWalkStopsSpray()) StopSpraying();
   if (!left && !right &&
       AnyKey({Key::A, Key::LeftArrow, Key::D, Key::RightArrow}, &Input::GetKeyUp))
     input = {0, 0};
@@ -393,7 +383,7 @@ void Player::Jump() {
 }
 
 void Player::SpawnJumpEffect() {
-  if (JumpEffect) Instantiate(JumpEffect, transform().Position(), transform().Rotation());
+  kit::SpawnIfSet(JumpEffect, transform().Position(), transform().Rotation());
 }
 
 void Player::JumpOff() {
@@ -511,16 +501,16 @@ void Player::GameFinish() {
   }
   Log::Info(std::string("Player game is finish with anim enable ") +
             (anim && anim->Enabled() ? "True" : "False") + " ");
-  if (SceneRules::BuildIndex() == SceneRules::kFarm) {
+  if (SceneRules::SunSmilesAtTheFinish()) {
     Log::Info("Build index 6");
-    NamedCalls::CallFirst("SunFaces", "HAppyEnd");
+    if (auto* sun = SceneLookup::FindActive<IHappyEnding>()) sun->HAppyEnd();
   }
 }
 
 void Player::TakeDamage(float damage, Vec2 force, GameObject* instigator) {
   if (!isPlaying) return;
   PlaySound(hurtSound, hurtSoundVolume);
-  if (HurtEffect && instigator) Instantiate(HurtEffect, instigator->transform().Position());
+  if (instigator) kit::SpawnIfSet(HurtEffect, instigator->transform().Position());
   if (GodMode) return;
   GameManager* gm = GameManager::Instance;
   if (gm && gm->powers >= 2) {
@@ -558,8 +548,7 @@ void Player::DamageEffect(GameObject* obj) {
         },
         kEffectColliderOff, true);
   }
-  if (SoundManager::Instance && GameManager::Instance)
-    SoundManager::Instance->PlaySfx(GameManager::Instance->dogPainAudio);
+  if (GameManager::Instance) kit::PlaySfx(GameManager::Instance->dogPainAudio);
   maxHealth -= kMaxHealthLostPerEffect;
   if (anim) {
     anim->SetOverride(damageAnimController);
@@ -584,22 +573,14 @@ void Player::DamageEffect(GameObject* obj) {
 void Player::NudgeAwayFrom(const GameObject& obj) {
   Transform* parent = obj.transform().Parent();
   if (!parent) return;
-  float dx = kEffectNudge;
-  for (auto& c : parent->gameObject().Components()) {
-    if (c->TypeName() != "AttackingEnemy") continue;
-    if (NamedCalls::ReadField(c.get(), "left") == true) dx = -kEffectNudge;
-    break;
-  }
+  auto* sprayer = parent->gameObject().GetComponent<ISprayerMinion>();
+  float dx = sprayer && sprayer->SpraysLeft() ? -kEffectNudge : kEffectNudge;
   transform().Translate({dx, 0, 0});
 }
 
 void Player::GiveHealth(int hearthToGive, GameObject* /*instigator*/) {
   Health = std::min(Health + hearthToGive, maxHealth);
-  if (GameManager::Instance) {
-    Vec3 p = transform().Position();
-    GameManager::Instance->ShowFloatingText("+" + std::to_string(hearthToGive), {p.x, p.y},
-                                            {1, 0, 0, 1});
-  }
+  kit::ShowFloatingText("+" + std::to_string(hearthToGive), transform().Position(), {1, 0, 0, 1});
 }
 
 void Player::Kill() {

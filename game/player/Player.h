@@ -156,7 +156,6 @@ class Player final : public Component, public ICanTakeDamage {
   void SetAnimFloat(std::string_view name, float v);
   void SetAnimBool(std::string_view name, bool v);
   void SetAnimTrigger(std::string_view name);
-  bool GameIsPlaying() const;
   void FindHelperScreen();
   bool HelperScreenShown() const;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
 namespace fen::game {
@@ -23,14 +23,6 @@ FEN_REGISTER(SimpleProjectile) {
   t.Field("soundHitNothingVolume", &SimpleProjectile::soundHitNothingVolume);
 }
 
-namespace {
-constexpr Color kPointsYellow{1, 0.92156863f, 0.015686275f, 1};
-
-void PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySfx(clip, volume);
-}
-}  // namespace
-
 void SimpleProjectile::Update() {
   float dt = Time::DeltaTime();
   timeToLive -= dt;
@@ -45,12 +37,12 @@ void SimpleProjectile::Update() {
 
 void SimpleProjectile::OnCollideTakeDamage(Collider2D* /*other*/, ICanTakeDamage* takedamage) {
   takedamage->TakeDamage(float(Damage), {0, 0}, Object());
-  PlaySfx(soundHitEnemy, soundHitEnemyVolume);
+  kit::PlaySfx(soundHitEnemy, soundHitEnemyVolume);
   End();
 }
 
 void SimpleProjectile::OnCollideOther(Collider2D* /*other*/) {
-  PlaySfx(soundHitNothing, soundHitNothingVolume);
+  kit::PlaySfx(soundHitNothing, soundHitNothingVolume);
   End();
 }
 
@@ -62,16 +54,15 @@ bool SimpleProjectile::ShotDownByHero(GameObject* instigator) const {
 void SimpleProjectile::TakeDamage(float /*damage*/, Vec2 /*force*/, GameObject* instigator) {
   if (pointToGivePlayer != 0 && ShotDownByHero(instigator) && GameManager::Instance) {
     GameManager::Instance->AddPoint(pointToGivePlayer);
-    Vec3 p = transform().Position();
-    GameManager::Instance->ShowFloatingText("+" + std::to_string(pointToGivePlayer), {p.x, p.y},
-                                            kPointsYellow);
+    kit::ShowFloatingText("+" + std::to_string(pointToGivePlayer), transform().Position(),
+                          kit::kPointsYellow);
   }
-  PlaySfx(soundHitNothing, soundHitNothingVolume);
+  kit::PlaySfx(soundHitNothing, soundHitNothingVolume);
   End();
 }
 
 void SimpleProjectile::End() {
-  if (DestroyEffect) Instantiate(DestroyEffect, transform().Position(), 0);
+  kit::SpawnIfSet(DestroyEffect, transform().Position());
   Destroy(Object());
 }
 

@@ -3,18 +3,21 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/flow/ILoadingCover.h"
 
 namespace fen::game {
 
-class LoadingSreen final : public Component {
+class LoadingSreen final : public Component, public ILoadingCover {
  public:
   static Ref<LoadingSreen> Instance;
 
   // Reveals the registered cover; without one nothing happens.
   static void Show();
 
-  // Show() as an operation, for buttons, messages and calls by name.
+  // Show() as an operation, for buttons and messages, and for the flow, which finds the cover
+  // by type even while it is hidden.
   void ShowRegistered() { Show(); }
+  void ShowCover() override { Show(); }
 
   void Awake() override;
 

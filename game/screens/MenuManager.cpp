@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
 #include "engine/core/Engine.h"
@@ -12,9 +10,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalValue.h"
+#include "game/flow/ICameraRig.h"
+#include "game/flow/IFacilityBoss.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
 #include "game/flow/SceneLookup.h"
+#include "game/flow/SceneRules.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 #include "game/screens/LoadingSreen.h"
 #include "game/screens/ScreenSupport.h"
@@ -54,16 +55,6 @@ constexpr float kStartTime = 2;
 constexpr float kGameOverDelay = 1;
 constexpr float kTrashReminderSeconds = 5;
 constexpr float kLevelResetDelay = 0.3f;
-constexpr int kSecondStoryLevel = 2;  // "World 1-2": where "BunnyScene" restarts
-constexpr int kThirdLevel = 3;        // "World 1-3": its minions reset on continue
-constexpr std::string_view kFarmLevel = "World 1-4";
-constexpr std::string_view kFacilityLevel = "World 1-5";
-constexpr std::string_view kAfterBunnyScene = "World 1-3";
-
-// The scenes where the hero may be spraying when he dies: "BunnyScene", "World 1-4", "World 1-5".
-bool SprayingLevel(int buildIndex) {
-  return buildIndex >= 5 && buildIndex <= 7;
-}
 
 void StopHeroSpraying() {
   if (Player::Instance) Player::Instance->StopSpraying();
@@ -80,15 +71,10 @@ void ShowCover(const Ref<GameObject>& cover) {
 
 // The level 5 boss's room opens again, with the boss back home and calm.
 void ResetBossRoom() {
-  Component* boss = SceneLookup::FindByTypeName("BossFight");
-  if (!boss || NamedCalls::ReadField(boss, "inRoom") != true) return;
-  NamedCalls::WriteField(boss, "inRoom", false);
-  nlohmann::json home = NamedCalls::ReadField(boss, "initialPosition");
-  if (home.is_array() && home.size() == 3)
-    boss->transform().SetPosition(
-        {home[0].get<float>(), home[1].get<float>(), home[2].get<float>()});
-  NamedCalls::Call(boss, "OnCalm");
-  NamedCalls::CallFirst("RoomTrigger", "BordersInactive");
+  IFacilityBoss* boss = SceneLookup::FindActive<IFacilityBoss>();
+  if (!boss || !boss->IsInRoom()) return;
+  boss->LeaveRoomCalm();
+  if (auto* room = SceneLookup::FindActive<IBossRoomBorders>()) room->BordersInactive();
 }
 }  // namespace
 
@@ -107,7 +93,7 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::Start() {
-  if (S::InBunnyScene()) {
+  if (SceneRules::InBunnySceneByName()) {
     S::Show(Startmenu, false);
     return;
   }
@@ -121,7 +107,8 @@ Routine MenuManager::StartGame(float time) {
   co_await WaitSeconds(0.5f);
   S::Show(Startmenu, false);
   S::Show(GUI, true);
-  if (!S::InBunnyScene() && GameManager::Instance) GameManager::Instance->StartGame();
+  if (!SceneRules::InBunnySceneByName() && GameManager::Instance)
+    GameManager::Instance->StartGame();
 }
 
 void MenuManager::Update() {
@@ -145,9 +132,8 @@ void MenuManager::ShowPause(bool paused) {
 }
 
 void MenuManager::OnApplicationFocusLost() {
-  bool playing = GameManager::Instance && GameManager::Instance->State == GameState::Playing;
   // Already frozen (paused, or the help is up): leave it as it is.
-  if (!playing || Time::TimeScale() == 0) return;
+  if (!kit::GameIsPlaying() || Time::TimeScale() == 0) return;
   ShowPause(true);
 }
 
@@ -165,16 +151,16 @@ void MenuManager::RestartGame() {
   Time::SetTimeScale(1);
   S::PlayClick();
   ShowCover(LoadingScreen);
-  if (S::InBunnyScene())
-    SceneManager::LoadSceneAsync(kSecondStoryLevel);
+  if (SceneRules::InBunnySceneByName())
+    SceneManager::LoadSceneAsync(SceneRules::kBunnySceneLevel);
   else
-    SceneManager::LoadSceneAsync(S::ActiveBuildIndex());
+    SceneManager::LoadSceneAsync(SceneRules::BuildIndex());
 }
 
 void MenuManager::HomeScene() {
   S::PlayClick();
   ShowCover(LoadingScreen);
-  SceneManager::LoadSceneAsync("MainMenu");
+  SceneManager::LoadSceneAsync(SceneRules::kHomeScene);
 }
 
 void MenuManager::NextLevel() {
@@ -186,8 +172,8 @@ void MenuManager::NextLevel() {
     Prefs::SetInt(S::kLevelReached, level->levelNo + 1);
     Log::Info(std::to_string(Prefs::GetInt(S::kLevelReached, 1)));
   }
-  if (S::InBunnyScene())
-    SceneManager::LoadSceneAsync(kAfterBunnyScene);
+  if (SceneRules::InBunnySceneByName())
+    SceneManager::LoadSceneAsync(SceneRules::kAfterBunnyScene);
   else if (level)
     SceneManager::LoadSceneAsync(level->nextLevelName);
 }
@@ -196,31 +182,34 @@ void MenuManager::GotoCheckPoint() {
   S::PlayClick();
   S::Show(GUI, true);
   S::Show(Gameover, false);
-  std::string scene = S::ActiveSceneName();
-  if (S::ActiveBuildIndex() == kThirdLevel) {
+  if (SceneRules::MinionsResetOnContinue()) {
     if (GameManager::Instance) GameManager::Instance->ResetEnemypositionsL3();
     StopHeroSpraying();
   }
-  if (scene == kFarmLevel || scene == kFacilityLevel) ResetLevelFourAndFive(scene == kFarmLevel);
+  if (SceneRules::VegetablesResetOnContinue()) ResetLevelFourAndFive();
   if (LevelManager::Instance && LevelManager::Instance->isLastLevelOfWorld)
     RestartGame();
   else if (GameManager::Instance)
     GameManager::Instance->GotoCheckPoint();
 }
 
-void MenuManager::ResetLevelFourAndFive(bool levelFour) {
+void MenuManager::ResetLevelFourAndFive() {
   if (GameManager::Instance) GameManager::Instance->ResetEnemypositionsL4();
   StopHeroSpraying();
+  bool caveLimits = SceneRules::CaveLimitsResetOnContinue();
+  bool bossRoom = SceneRules::BossRoomResetsOnContinue();
   HelperFunctions::Invoke(
       this,
-      [levelFour] {
-        if (levelFour) {
-          if (LevelManager::Instance && LevelManager::Instance->Camera)
-            NamedCalls::Call(LevelManager::Instance->Camera, "ResetCamFollowBounds");
-          return;
+      [caveLimits, bossRoom] {
+        if (caveLimits) {
+          Component* camera =
+              LevelManager::Instance ? LevelManager::Instance->Camera.Get() : nullptr;
+          if (auto* rig = dynamic_cast<ICameraRig*>(camera)) rig->ResetCamFollowBounds();
         }
-        StopHeroSpraying();
-        ResetBossRoom();
+        if (bossRoom) {
+          StopHeroSpraying();
+          ResetBossRoom();
+        }
       },
       kLevelResetDelay);
 }
@@ -237,7 +226,7 @@ Routine MenuManager::GameOverCo(float time) {
   S::Show(GUI, false);
   co_await WaitSeconds(time);
   S::Show(Gameover, true);
-  if (SprayingLevel(S::ActiveBuildIndex())) StopHeroSpraying();
+  if (SceneRules::GameOverStopsSpray()) StopHeroSpraying();
 }
 
 }  // namespace fen::game

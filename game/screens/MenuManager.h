@@ -5,10 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/flow/ILevelScreens.h"
 
 namespace fen::game {
 
-class MenuManager final : public Component {
+class MenuManager final : public Component, public ILevelScreens {
  public:
   static Ref<MenuManager> Instance;
   Ref<GameObject> Startmenu;  // has an animation controller with the trigger "play"
@@ -30,9 +31,10 @@ class MenuManager final : public Component {
   void NextLevel();
   void GotoCheckPoint();
 
-  // Called by the game flow.
-  void Gamefinish();
-  void GameOver();
+  // Called by the game flow and the level objects.
+  void Gamefinish() override;
+  void GameOver() override;
+  GameObject* HelpPanel() const override { return helperScreen.Get(); }
 
   // A level that loses the window (or goes to the background) pauses as the pause button
   // would; it stays paused when the window comes back.
@@ -48,7 +50,7 @@ class MenuManager final : public Component {
   Routine StartGame(float time);
   Routine GameOverCo(float time);
   void ShowPause(bool paused);
-  void ResetLevelFourAndFive(bool levelFour);
+  void ResetLevelFourAndFive();
 };
 
 }  // namespace fen::game

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/SceneRules.h"
 #include "game/screens/ScreenSupport.h"
 
 namespace fen::game {
@@ -24,7 +25,7 @@ using S = ScreenSupport;
 }
 
 void Menu_GUI::Update() {
-  if (S::InBunnyScene()) {
+  if (SceneRules::InBunnySceneByName()) {
     // The story scene has no counters of its own.
     for (const Ref<ui::Text>& label :
          {scoreText, coinText, timerText, bulletText, liveText, trashCountText})

@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/SceneRules.h"
+#include "game/kit/ActorKit.h"
 #include "game/screens/ScreenSupport.h"
 
 namespace fen::game {
@@ -30,18 +32,15 @@ namespace {
 using S = ScreenSupport;
 constexpr int kBunnySceneSeconds = 200;
 constexpr std::string_view kBunnySceneScore = "Level2SCORE";
-constexpr std::string_view kSecondLevel = "World 1-2";
 constexpr std::string_view kSecondLevelScore = "SCORE";
 // The finale's level: the hero's closing speech follows the count at once.
-constexpr std::string_view kFacilityLevel = "World 1-5";
-
 bool InFacility() {
-  return S::ActiveSceneName() == kFacilityLevel;
+  return SceneRules::HeroSpeaksAtTheFinishCount();
 }
 }  // namespace
 
 void Menu_Gamefinish::Awake() {
-  if (S::InBunnyScene()) {
+  if (SceneRules::InBunnySceneByName()) {
     S::Show(Next, true);
     return;
   }
@@ -50,7 +49,7 @@ void Menu_Gamefinish::Awake() {
 }
 
 void Menu_Gamefinish::Start() {
-  if (S::InBunnyScene()) {
+  if (SceneRules::InBunnySceneByName()) {
     score = Prefs::GetInt(kBunnySceneScore, 0);
     timer = kBunnySceneSeconds;
     StartCoroutine(Count(NextWait()));
@@ -61,7 +60,8 @@ void Menu_Gamefinish::Start() {
     timer = LevelManager::Instance ? LevelManager::Instance->currentTimer : 0;
     StartCoroutine(Count(NextWait()));
     S::Show(StopMusic, false);
-    if (game && S::ActiveSceneName() == kSecondLevel) Prefs::SetInt(kSecondLevelScore, game->Point);
+    if (game && SceneRules::FinishStoresTheSecondLevelScore())
+      Prefs::SetInt(kSecondLevelScore, game->Point);
   }
   if (InFacility()) ShowHeroSpeechAfter(float(timer) + 0.1f);
 }
@@ -85,7 +85,7 @@ Routine Menu_Gamefinish::Count(float wait) {
   timer -= 1;
   S::SetText(timerText, S::Digits(timer, 3));
   S::SetText(scoreText, S::Digits(score, 7));
-  S::PlaySfx(soundCouting, soundCoutingVolume);
+  kit::PlaySfx(soundCouting, soundCoutingVolume);
   StartCoroutine(Count(NextWait()));
 }
 

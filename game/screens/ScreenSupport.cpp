@@ -4,11 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/flow/SoundManager.h"
+#include "game/kit/ActorKit.h"
 
 namespace fen::game {
 
 void ScreenSupport::Show(const Ref<GameObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
+  kit::SetShown(obj, shown);
 }
 
 bool ScreenSupport::Shown(const Ref<GameObject>& obj) {
@@ -30,24 +31,8 @@ std::string ScreenSupport::Digits(int value, int digits) {
   return value < 0 ? "-" + out : out;
 }
 
-std::string ScreenSupport::ActiveSceneName() {
-  return SceneManager::GetActiveScene().name;
-}
-
-int ScreenSupport::ActiveBuildIndex() {
-  return SceneManager::GetActiveScene().buildIndex;
-}
-
-bool ScreenSupport::InBunnyScene() {
-  return ActiveSceneName() == kBunnyScene;
-}
-
 void ScreenSupport::PlayClick() {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySfx(sound->soundClick, 0.5f);
-}
-
-void ScreenSupport::PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume) {
-  if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySfx(clip, volume);
 }
 
 }  // namespace fen::game

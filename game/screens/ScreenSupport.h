@@ -1,13 +1,11 @@
-// Small helpers the level screens and the home scene share: showing and hiding scene objects
-// that may not be set, filling labels, the digit patterns of the counters, the scene the game
-// is in, and the click and effect sounds of the sound manager.
+// Small helpers the level screens and the home scene share: showing and hiding panels that may
+// not be set, filling labels, the digit patterns of the counters, and the sound manager's
+// click. (Effect sounds: the actor kit; which scene the game is in: SceneRules.)
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/components/Text.h"
 #include "engine/core/GameObject.h"
 
@@ -15,9 +13,6 @@ namespace fen::game {
 
 class ScreenSupport {
  public:
-  // Build indices and names of the scenes with screens of their own.
-  static constexpr int kBunnySceneIndex = 5;
-  static constexpr std::string_view kBunnyScene = "BunnyScene";
   // The highest level number open in the level select.
   static constexpr std::string_view kLevelReached = "LevelReached";
 
@@ -32,13 +27,8 @@ class ScreenSupport {
   // (-5, 2) -> "-05".
   static std::string Digits(int value, int digits);
 
-  static std::string ActiveSceneName();
-  static int ActiveBuildIndex();
-  static bool InBunnyScene();
-
   // The sound manager's click, at the usual effect volume.
   static void PlayClick();
-  static void PlaySfx(const std::shared_ptr<const AudioClip>& clip, float volume);
 };
 
 }  // namespace fen::game

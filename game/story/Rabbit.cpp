@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/SceneRules.h"
+#include "game/kit/ActorKit.h"
 #include "game/story/WolfGivingThreat.h"
 
 namespace fen::game {
@@ -22,15 +24,6 @@ FEN_REGISTER(Rabbit) {
   t.Op("ThankYou", &Rabbit::ThankYou);
   t.StaticReset(&Rabbit::ResetStatics);
 }
-
-namespace {
-// Only the park level has the wolf waiting behind the bunny.
-constexpr const char* kWolfScene = "World 1-1";
-
-void SetActive(const Ref<GameObject>& obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
-}  // namespace
 
 void Rabbit::ResetStatics() {
   Instance = nullptr;
@@ -62,7 +55,7 @@ void Rabbit::ThankYou() {
   if (bunnyThanksAudio) audioSource->PlayOneShot(bunnyThanksAudio);
   if (animator) animator->SetBool("Thank", true);
   thanked = true;
-  SetActive(dialogueBubble, true);
+  kit::SetShown(dialogueBubble, true);
 }
 
 void Rabbit::Update() {
@@ -76,9 +69,10 @@ void Rabbit::EndThanks() {
     animator->SetEnabled(false);
   }
   thanked = false;
-  SetActive(dialogueBubble, false);
+  kit::SetShown(dialogueBubble, false);
   if (audioSource) audioSource->SetEnabled(false);
-  if (SceneManager::GetActiveScene().name == kWolfScene) SendTheWolf();
+  // Only the park level has the wolf waiting behind the bunny.
+  if (SceneRules::BunnyThanksCallTheWolf()) SendTheWolf();
 }
 
 void Rabbit::SendTheWolf() const {
@@ -87,7 +81,7 @@ void Rabbit::SendTheWolf() const {
     return;
   }
   // Without the wolf nothing finishes the level: a set-up error of the scene.
-  Log::Error("Rabbit on " + Object()->Path() + ": no WolfGivingThreat in " + kWolfScene +
+  Log::Error("Rabbit on " + Object()->Path() + ": no WolfGivingThreat in " + SceneRules::Name() +
              "; the level cannot finish");
 }
 

@@ -8,10 +8,11 @@
 #include "engine/components/Animator.h"
 #include "engine/components/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/pickups/FinishFlagActors.h"
 
 namespace fen::game {
 
-class Rabbit final : public Component {
+class Rabbit final : public Component, public IBunnyThanks {
  public:
   static Ref<Rabbit> Instance;
   Ref<GameObject> dialogueBubble;
@@ -21,7 +22,7 @@ class Rabbit final : public Component {
   bool thanked = false;
 
   // Starts the thanks; ignored while they run and for ever after they have ended.
-  void ThankYou();
+  void ThankYou() override;
 
   void Awake() override;
   void Start() override;

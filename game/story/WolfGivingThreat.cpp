@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/story/Rabbit.h"
 
 namespace fen::game {
@@ -32,9 +33,6 @@ namespace {
 constexpr float kWalkSpeed = 3;     // units per second, towards negative x
 constexpr float kStopDistance = 1;  // how far right of the bunny the wolf stops
 
-void SetActive(const Ref<GameObject>& obj, bool active) {
-  if (obj) obj->SetActive(active);
-}
 }  // namespace
 
 void WolfGivingThreat::ResetStatics() {
@@ -76,14 +74,14 @@ void WolfGivingThreat::WalkUpToRabbit() {
       transform().Translate(Vec3(-kWalkSpeed * Time::DeltaTime(), 0, 0));
   }
   if (isTalking && !Speaking()) {
-    SetActive(wolfBubble, false);
+    kit::SetShown(wolfBubble, false);
     FinishTheLevel();
     Idle();
   }
 }
 
 void WolfGivingThreat::Talking() {
-  SetActive(wolfBubble, true);
+  kit::SetShown(wolfBubble, true);
   if (animator) {
     animator->SetBool("walk", false);
     // The threat plays on the "sorry" animation.

@@ -228,10 +228,14 @@ TEST_F(ContentTest, FramesOfOneCharacterShareTheirSizeAndPivot) {
   std::map<std::string, std::string> firstFrame;
   std::vector<std::string> problems;
   for (const ClipFrames& c : EveryShippedClip()) {
-    // Each controller and its looks are one character: hero, skye and both flashes share one.
-    const std::string who = c.owner.find("bunny") != std::string::npos  ? "bunny"
-                            : c.owner.find("wolf") != std::string::npos ? "wolf"
-                                                                        : "dog";
+    // Each controller is a character, and an override set belongs to the controller its name
+    // starts with ("sprayman_hurt.override.json" is the sprayman's); hero, skye and both
+    // flashes are the one dog.
+    std::string who = std::filesystem::path(c.owner).filename().string();
+    bool lookSet = who.ends_with(".override.json");
+    who = who.substr(0, who.find('.'));
+    if (lookSet) who = who.substr(0, who.find('_'));
+    if (who == "hero" || who == "skye") who = "dog";
     for (const std::string& frame : c.clip->frames) {
       const Sprite* s = sprites->Get(frame);
       auto [it, first] = firstFrame.emplace(who, frame);

@@ -22,6 +22,9 @@ import pickups  # noqa: E402
 import backgrounds  # noqa: E402
 import ui  # noqa: E402
 import controllers  # noqa: E402
+import story_spray  # noqa: E402
+import enemies_hazards  # noqa: E402
+import enemies_walkers  # noqa: E402
 import story_cages  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
@@ -123,6 +126,13 @@ How it moves between states:
 | `sorry` | bool | the story code's name for the threat: growls and bares his teeth (Threaten) |
 | `speed` | float | horizontal speed, signed or not: beyond +-0.1 walks too; within it, with `walk` false, stands (Idle) |
 | `threat` | bool | the same as `sorry`; Threaten wins over walking |
+
+### Spawners and hazards
+
+| file | parameters and events |
+|---|---|
+| `flame_jet.anim.json` | trigger `fire`: one burst (Burn, 0.75 s), its last frame calls `Stopped`, then Idle (the pilot light) |
+| `fire_ball.anim.json`, `fire_evil.anim.json`, `fish.anim.json`, `monster_fish.anim.json`, `monster_iv.anim.json`, `pathed_shot.anim.json` | none: one looping Idle of two frames |
 """
 
 
@@ -153,7 +163,11 @@ def main():
     pickups.build()
     backgrounds.build()
     ui.build()
+    story_spray.build()
     controllers.build()
+    story_spray.build_controllers()
+    enemies_hazards.build()
+    enemies_walkers.build()
     story_cages.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + story_cages.CONTROLLERS_DOC)

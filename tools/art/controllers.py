@@ -41,6 +41,8 @@ HERO_PARAMETERS = [
     {"name": "respawn", "type": "trigger"},
     {"name": "dead", "type": "trigger"},
     {"name": "hurt", "type": "trigger"},
+    # The sniff of the story scenes; the spray clears it so a sniff never follows a spray.
+    {"name": "snif", "type": "trigger"},
 ]
 
 RUN_THRESHOLD = 0.1

@@ -45,6 +45,7 @@ def burst(name, sprites, count, color, speed=2.5, size=0.35, life=0.5, gravity=0
 
 PUFFS = ["art/pickups/spray_puff.svg#%d" % i for i in range(4)]
 STAR = ["art/pickups/point_star.svg"]
+HEAL = ["art/story/heal_sparkle.svg#%d" % i for i in range(4)]
 COIN_FRAMES = ["art/pickups/coin.svg#%d" % i for i in range(4)]
 
 
@@ -64,6 +65,16 @@ def effects():
                                    life=0.4))
     tpl("effects/Splash.json", burst("Splash", PUFFS, 5, [0.55, 0.85, 1, 0.9], speed=1.8,
                                      size=0.22, life=0.3))
+    # The cures: sparkles the spray attaches to what it treats (they play until it stops), and
+    # the burst of hearts when a plant or a bee is well again.
+    tpl("effects/HealParticles.json", obj("HealParticles", components=[
+        particles(HEAL, duration=1, startLifetime=0.7, startSpeed=0.9, startSize=0.28,
+                  startColor=[0.8, 1, 0.85, 1], rateOverTime=16, shape="Circle",
+                  shapeRadius=0.45, gravityModifier=-0.15, colorOverLifetime=True,
+                  endColor=[0.8, 1, 0.85, 0], playOnAwake=False, sortingOrder=ORDER_FX)]))
+    tpl("effects/PlantBurst.json", burst("PlantBurst", ["art/story/heart.svg"], 10,
+                                         [1, 0.6, 0.7, 1], speed=2.6, size=0.3, life=0.8,
+                                         gravity=-0.2))
     tpl("effects/LitterGone.json", burst("LitterGone", PUFFS, 10, [0.55, 0.95, 0.5, 0.9],
                                          speed=2, size=0.4, life=0.6, gravity=-0.1))
     # The screen fade after a respawn: the loading cover is opaque everywhere, so tinted black
@@ -241,7 +252,7 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
         hurtSound=clip("Hurt"), deadSound=clip("Death"), rangeAttackSound=clip("Shoot"),
         meleeAttackSound=clip("Melee"),
         allowMeleeAttack=True, allowRangeAttack=True, allowSlideWall=True,
-        damageAnimController=damage_set)
+        damageAnimController=damage_set, sprayObj="Spray")
     if anim_set:
         player["originalController"] = anim_set
     return obj(name, tag="Player", layer="Player", components=[
@@ -250,7 +261,8 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
         comp("Controller2D", collisionMask=["Ground", "Through"]),
         comp("SpriteRenderer", sprite="art/hero/hero_idle.svg#0", sortingOrder=ORDER_HERO),
         comp("Animator", **animator),
-        comp("AudioSource"),
+        # The spray's hiss, played while he sprays in the levels that have the spray.
+        comp("AudioSource", clip=clip("Spray"), loop=True, volume=0.6),
         comp("Player", **player),
         comp("RangeAttack", FirePoint="FirePoint", Projectile=T + "P Bullet.json",
              fireDelay=0.08, fireRate=0.3),
@@ -262,6 +274,14 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
             obj("Look", components=[comp("SpriteRenderer", size=[1, 1.2])]),
             obj("FirePoint", position=[0.6, 0.62]),
             obj("MeleePoint", position=[0.6, 0.5]),
+            # The cleansing spray: on only while he sprays; what its area touches is cured.
+            obj("Spray", active=False, layer="Trigger", position=[1.05, 0.55], components=[
+                box([1.5, 0.9], trigger=True),
+                comp("Spray", toxicWaste=1),
+                particles(PUFFS, duration=1, startLifetime=0.45, startSpeed=3.2, startSize=0.3,
+                          startColor=[0.75, 0.95, 1, 0.8], rateOverTime=28, shape="Cone",
+                          shapeAngle=14, colorOverLifetime=True,
+                          endColor=[0.75, 0.95, 1, 0], sortingOrder=ORDER_HERO + 1)]),
             obj("Aura", active=False, position=[0, 0.6], components=[
                 particles(STAR, duration=1, startLifetime=0.7, startSpeed=0.8, startSize=0.2,
                           startColor=[0.6, 1, 0.5, 0.9], rateOverTime=14, shape="Circle",

@@ -79,7 +79,7 @@ void ManSpraying::OnTriggerEnter2D(Collider2D* other) {
     if (t.ChildCount() > 0) t.GetChild(0)->gameObject().SetActive(true);
     if (t.ChildCount() > 1) cure::GiveSheetSprites(&t.GetChild(1)->gameObject(), sprites);
     AwardHit(*bullet);
-    if (SceneRules::OnFarm() && anim) anim->SetBool("dead", true);
+    if (SceneRules::SprayManIsATask() && anim) anim->SetBool("dead", true);
     return;
   }
   SetActive(angryFace, false);
@@ -96,7 +96,7 @@ void ManSpraying::AwardHit(GameObject& bullet) {
 }
 
 void ManSpraying::OnDead() {
-  if (SceneRules::OnFarm()) {
+  if (SceneRules::SprayManIsATask()) {
     if (GameManager* gm = GameManager::Instance) {
       gm->AddPoint(pointsToAdd);
       gm->trashCount++;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/components/AudioSource.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/camera/CameraFollow.h"
-#include "game/flow/NamedCalls.h"
+#include "game/flow/SceneLookup.h"
 #include "game/flow/SoundManager.h"
 #include "game/player/Controller2D.h"
+#include "tests/game/Fakes.h"
 #include "tests/game/camera/CameraTestSupport.h"
 
 namespace fen::game::testing {
@@ -39,6 +39,8 @@ class CameraFollowTest : public CameraTest {
   }
   void Place(Vec2 p) { hero->transform().SetPosition({p.x, p.y, 0}); }
 
+  // The camera as the level flow and the screens see it.
+  ICameraRig& Rig() { return *follow; }
   CameraFollow* follow = nullptr;
   Controller2D* hero = nullptr;
 };
@@ -183,7 +185,7 @@ TEST_F(CameraFollowTest, WithoutBoundsItLogsOnceAndNeverFollows) {
   follow->Bounds = nullptr;
   engine.Frame();
   // The level manager switches following on again after a respawn.
-  ASSERT_TRUE(NamedCalls::WriteField(follow, "isFollowing", true));
+  Rig().SetFollowing(true);
   Place({20, 5});
   engine.RunFrames(60);
   EXPECT_EQ(CameraAt(), Vec3(0, 0, -10));
@@ -194,16 +196,16 @@ TEST_F(CameraFollowTest, WithoutBoundsItLogsOnceAndNeverFollows) {
   EXPECT_EQ(errors, 1);
 }
 
-TEST_F(CameraFollowTest, SwitchedOffByNameItStaysAndSwitchedOnItCatchesUp) {
+TEST_F(CameraFollowTest, SwitchedOffItStaysAndSwitchedOnItCatchesUp) {
   LoadLevel();
   engine.Frame();
   follow->lookAheadDstX = 0;
-  ASSERT_TRUE(NamedCalls::WriteField(follow, "isFollowing", false));
+  Rig().SetFollowing(false);
   Vec3 before = CameraAt();
   Place({40, 0.5f});
   engine.RunFrames(30);
   EXPECT_EQ(CameraAt(), before);
-  ASSERT_TRUE(NamedCalls::WriteField(follow, "isFollowing", true));
+  Rig().SetFollowing(true);
   engine.Frame();
   // At once: only the height is eased.
   EXPECT_NEAR(CameraAt().x, 39, 1e-3) << "the box was dragged to the hero's right side";
@@ -233,27 +235,6 @@ TEST_F(CameraFollowTest, ALimitTriggerMovesTheLowerLeftLimitOnceAndOnlyForTheHer
   EXPECT_EQ(follow->_min, Vec2(-200, -5));
 }
 
-// The cave doors as the farm level will have them, reached by their class names.
-template <int Kind>
-class DoorStandIn final : public Component {
- public:
-  std::vector<std::string> calls;
-  void InCave() { calls.push_back("InCave"); }
-  void OutSideCave() { calls.push_back("OutSideCave"); }
-};
-using EntranceStandIn = DoorStandIn<0>;
-using ExitStandIn = DoorStandIn<1>;
-
-template <class T>
-bool RegisterDoor(const char* name) {
-  if (const TypeInfo* info = TypeRegistry::Get().Find(std::string_view(name)))
-    return info->type == std::type_index(typeid(T));
-  RegisterType<T>(name).Op("InCave", &T::InCave).Op("OutSideCave", &T::OutSideCave);
-  return true;
-}
-const bool kDoorsStandIn =
-    RegisterDoor<EntranceStandIn>("CaveEntrance") && RegisterDoor<ExitStandIn>("CaveExit");
-
 struct CaveCase {
   const char* name;
   float heroX;
@@ -271,8 +252,8 @@ class CaveResetTest : public CameraFollowTest, public ::testing::WithParamInterf
     LoadLevel("World 1-4", 6);
     engine.Frame();
     if (withDoors) {
-      entrance = AddDoor<EntranceStandIn>("Cave Entrance", 50);
-      exit = AddDoor<ExitStandIn>("Cave Exit", 100);
+      entrance = AddDoor<FakeCaveEntrance>("Cave Entrance", 50);
+      exit = AddDoor<FakeCaveExit>("Cave Exit", 100);
     }
     music = Get<AudioSource>("/SoundManager/Music");
     ASSERT_NE(music, nullptr);
@@ -287,17 +268,18 @@ class CaveResetTest : public CameraFollowTest, public ::testing::WithParamInterf
   }
   std::string Music() const { return music->clip ? music->clip->name : ""; }
 
-  EntranceStandIn* entrance = nullptr;
-  ExitStandIn* exit = nullptr;
+  FakeCaveEntrance* entrance = nullptr;
+  FakeCaveExit* exit = nullptr;
   AudioSource* music = nullptr;
 };
 
 TEST_P(CaveResetTest, TheHerosPlaceBetweenTheDoorsPicksTheLimitsAndTheMusic) {
-  if (!kDoorsStandIn) GTEST_SKIP() << "the real cave doors are linked in";
   const CaveCase& c = GetParam();
   SetUpCave(true);
   Place({c.heroX, 0.5f});
-  ASSERT_TRUE(NamedCalls::CallFirst("CameraFollow", "ResetCamFollowBounds"));
+  // As the screens reach it after a continue: through the camera rig the level manager holds.
+  ASSERT_EQ(SceneLookup::FindActive<ICameraRig>(), &Rig());
+  Rig().ResetCamFollowBounds();
   EXPECT_EQ(entrance->calls, c.entranceCalls);
   EXPECT_EQ(exit->calls, c.exitCalls);
   EXPECT_EQ(Music(), c.music);

@@ -8,40 +8,29 @@
 namespace fen::game::testing {
 namespace {
 
-// The simple monster a hero with full power can jump on.
-using MonsterSimpleAIStandIn = Counter<22>;
-
 struct TouchCase {
   const char* what;
-  const char* name;
-  int powers;
-  float heroY;  // the killer stands at 0.5; the hero's look is 1 high
-  const char* flags;
-  float lookScale;
+  const char* name = "Spikes";
+  int powers = 0;
+  float heroY = 0.5f;  // the killer stands at 0.5; the hero's look is 1 high
+  const char* flags = "";
+  float lookScale = 1;
   // What follows
-  bool killed;
-  int powersAfter;
-  int monsterDeaths;
-  bool damageEffect;
-  bool heroActive;
-  std::vector<std::string> logs;
+  bool killed = false;
+  int powersAfter = 0;
+  int monsterDeaths = 0;  // of the stompable monster on the killer's object
+  bool damageEffect = false;
+  bool heroActive = true;
+  std::vector<std::string> logs = {};
 };
 
-class TouchTest : public PickupTest, public ::testing::WithParamInterface<TouchCase> {
- protected:
-  void SetUp() override {
-    PickupTest::SetUp();
-    monsterReady = RegisterCounter<MonsterSimpleAIStandIn>("MonsterSimpleAI", "Death");
-  }
-  bool monsterReady = false;
-};
+class TouchTest : public PickupTest, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(TouchTest, KillsTheHeroUnlessHisPowersShieldHim) {
   const TouchCase& c = GetParam();
-  if (!monsterReady) GTEST_SKIP() << "the real simple monster has taken its name";
   LoadLevel(std::string(R"([{"name": ")") + c.name + R"(", "position": [20, 0.5], "components": [
     {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [1, 1]}},
-    {"type": "MonsterSimpleAI"},
+    {"type": "FakeStompable"},
     {"type": "KillPlayerOnTouch", "fields": {)" +
             c.flags + "}}]}]");
   Hero().transform().GetChild(0)->SetLocalScale({c.lookScale, c.lookScale, 1});
@@ -54,7 +43,7 @@ TEST_P(TouchTest, KillsTheHeroUnlessHisPowersShieldHim) {
   EXPECT_EQ(Gm().State == GameState::Dead, c.killed);
   EXPECT_EQ(!Hero().isPlaying, c.killed);
   EXPECT_EQ(Gm().powers, c.powersAfter);
-  EXPECT_EQ(killer->GetComponent<MonsterSimpleAIStandIn>()->calls, c.monsterDeaths);
+  EXPECT_EQ(killer->GetComponent<FakeStompable>()->deaths, c.monsterDeaths);
   EXPECT_EQ(!Hero().Object()->GetComponent<BoxCollider2D>()->Enabled(), c.damageEffect)
       << "the damage effect switches the hero's box off for a while";
   if (c.powers >= 2) {
@@ -71,148 +60,75 @@ TEST_P(TouchTest, KillsTheHeroUnlessHisPowersShieldHim) {
 INSTANTIATE_TEST_SUITE_P(
     Touches, TouchTest,
     ::testing::Values(
-        TouchCase{"NoPowers",
-                  "Spikes",
-                  0,
-                  0.5f,
-                  "",
-                  1,
-                  true,
-                  0,
-                  0,
-                  false,
-                  true,
-                  {"Touched", "Spikes is killer"}},
-        TouchCase{"OnePower",
-                  "Spikes",
-                  1,
-                  0.5f,
-                  "",
-                  1,
-                  true,
-                  1,
-                  0,
-                  false,
-                  true,
-                  {"Touched", "Spikes is killer"}},
-        TouchCase{"TwoPowersFromTheSide",
-                  "Spikes",
-                  2,
-                  0.5f,
-                  "",
-                  1,
-                  false,
-                  0,
-                  0,
-                  true,
-                  true,
-                  {"Touched", "Touched Enemy with 2 bones"}},
+        TouchCase{.what = "NoPowers", .killed = true, .logs = {"Touched", "Spikes is killer"}},
+        TouchCase{.what = "OnePower",
+                  .powers = 1,
+                  .killed = true,
+                  .powersAfter = 1,
+                  .logs = {"Touched", "Spikes is killer"}},
+        TouchCase{.what = "TwoPowersFromTheSide",
+                  .powers = 2,
+                  .damageEffect = true,
+                  .logs = {"Touched", "Touched Enemy with 2 bones"}},
         // Feet (y - half the look's height) exactly at the killer's height: not from above.
-        TouchCase{"TwoPowersFeetLevel",
-                  "Spikes",
-                  2,
-                  1,
-                  "",
-                  1,
-                  false,
-                  0,
-                  0,
-                  true,
-                  true,
-                  {"Touched", "Touched Enemy with 2 bones"}},
-        TouchCase{"TwoPowersFromAbove",
-                  "Spikes",
-                  2,
-                  1.05f,
-                  "",
-                  1,
-                  false,
-                  2,
-                  1,
-                  false,
-                  true,
-                  {"Touched", "Jumped over Enemy with 3 bones"}},
+        TouchCase{.what = "TwoPowersFeetLevel",
+                  .powers = 2,
+                  .heroY = 1,
+                  .damageEffect = true,
+                  .logs = {"Touched", "Touched Enemy with 2 bones"}},
+        TouchCase{.what = "TwoPowersFromAbove",
+                  .powers = 2,
+                  .heroY = 1.05f,
+                  .powersAfter = 2,
+                  .monsterDeaths = 1,
+                  .logs = {"Touched", "Jumped over Enemy with 3 bones"}},
         // The look's own height counts, not its scaled one.
-        TouchCase{"TwoPowersFromAboveWithABigLook",
-                  "Spikes",
-                  2,
-                  1.05f,
-                  "",
-                  2,
-                  false,
-                  2,
-                  1,
-                  false,
-                  true,
-                  {"Touched", "Jumped over Enemy with 3 bones"}},
-        TouchCase{"KillZoneWithTwoPowers",
-                  "Kill Zone",
-                  2,
-                  0.5f,
-                  "",
-                  1,
-                  true,
-                  2,
-                  0,
-                  false,
-                  true,
-                  {"Touched"}},
-        TouchCase{"KillZoneSkipsRemovingEnemies",
-                  "Kill Zone",
-                  2,
-                  0.5f,
-                  R"("killEnemies": true)",
-                  1,
-                  true,
-                  2,
-                  0,
-                  false,
-                  true,
-                  {"Touched"}},
+        TouchCase{.what = "TwoPowersFromAboveWithABigLook",
+                  .powers = 2,
+                  .heroY = 1.05f,
+                  .lookScale = 2,
+                  .powersAfter = 2,
+                  .monsterDeaths = 1,
+                  .logs = {"Touched", "Jumped over Enemy with 3 bones"}},
+        TouchCase{.what = "KillZoneWithTwoPowers",
+                  .name = "Kill Zone",
+                  .powers = 2,
+                  .killed = true,
+                  .powersAfter = 2,
+                  .logs = {"Touched"}},
+        TouchCase{.what = "KillZoneSkipsRemovingEnemies",
+                  .name = "Kill Zone",
+                  .powers = 2,
+                  .flags = R"("killEnemies": true)",
+                  .killed = true,
+                  .powersAfter = 2,
+                  .logs = {"Touched"}},
         // The hero survives the touch, then goes as one more thing that can be hurt.
-        TouchCase{"KillEnemiesRemovesASurvivingHero",
-                  "Spikes",
-                  2,
-                  0.5f,
-                  R"("killEnemies": true)",
-                  1,
-                  false,
-                  0,
-                  0,
-                  true,
-                  false,
-                  {"Touched", "Touched Enemy with 2 bones"}},
+        TouchCase{.what = "KillEnemiesRemovesASurvivingHero",
+                  .powers = 2,
+                  .flags = R"("killEnemies": true)",
+                  .damageEffect = true,
+                  .heroActive = false,
+                  .logs = {"Touched", "Touched Enemy with 2 bones"}},
         // Switched off first; the power rule still runs on him.
-        TouchCase{"KillAnythingBeforeThePowerRule",
-                  "Spikes",
-                  2,
-                  0.5f,
-                  R"("killAnything": true)",
-                  1,
-                  false,
-                  0,
-                  0,
-                  true,
-                  false,
-                  {"Touched", "Touched Enemy with 2 bones"}},
-        TouchCase{"KillAnythingWithoutPowers",
-                  "Spikes",
-                  0,
-                  0.5f,
-                  R"("killAnything": true)",
-                  1,
-                  true,
-                  0,
-                  0,
-                  false,
-                  false,
-                  {"Touched", "Spikes is killer"}}),
+        TouchCase{.what = "KillAnythingBeforeThePowerRule",
+                  .powers = 2,
+                  .flags = R"("killAnything": true)",
+                  .damageEffect = true,
+                  .heroActive = false,
+                  .logs = {"Touched", "Touched Enemy with 2 bones"}},
+        TouchCase{.what = "KillAnythingWithoutPowers",
+                  .flags = R"("killAnything": true)",
+                  .killed = true,
+                  .heroActive = false,
+                  .logs = {"Touched", "Spikes is killer"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct RemovalCase {
   const char* what;
   const char* flags;
-  bool enemyRemoved, crateRemoved;
+  bool enemyRemoved = false;
+  bool crateRemoved = false;
 };
 
 class RemovalTest : public PickupTest, public ::testing::WithParamInterface<RemovalCase> {};
@@ -238,12 +154,16 @@ TEST_P(RemovalTest, RemovesEnemiesOrAnythingThatEnters) {
   EXPECT_EQ(Gm().State, GameState::Menu) << "no hero came near";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Removals, RemovalTest,
-    ::testing::Values(RemovalCase{"Neither", "", false, false},
-                      RemovalCase{"Enemies", R"("killEnemies": true)", true, false},
-                      RemovalCase{"Anything", R"("killAnything": true)", true, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Removals, RemovalTest,
+                         ::testing::Values(RemovalCase{.what = "Neither", .flags = ""},
+                                           RemovalCase{.what = "Enemies",
+                                                       .flags = R"("killEnemies": true)",
+                                                       .enemyRemoved = true},
+                                           RemovalCase{.what = "Anything",
+                                                       .flags = R"("killAnything": true)",
+                                                       .enemyRemoved = true,
+                                                       .crateRemoved = true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace fen::game::testing

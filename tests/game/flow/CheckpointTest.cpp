@@ -114,9 +114,8 @@ TEST_F(CheckpointTest, AJumpPastSeveralCheckpointsCatchesUpOnePerFrame) {
 }
 
 TEST_F(CheckpointTest, RespawnBringsBackTheCheckpointCopyTimerAndListeners) {
-  REQUIRE_STAND_IN(CameraFollowStandIn);
   LoadLevel();
-  auto* camera = AddStandIn<CameraFollowStandIn>("Camera");
+  auto* camera = AddFake<FakeCameraRig>("Camera");
   RespawnProbe* probe = Probe("probe", 12);
   RunSeconds(0.2);
   Gm().StartGame();

@@ -23,9 +23,8 @@ TEST_F(CountdownTest, NothingCountsBeforePlayStarts) {
 }
 
 TEST_F(CountdownTest, TicksOncePerSecondWithTheLowTimeSoundAndTimeUpKills) {
-  REQUIRE_STAND_IN(MenuManagerStandIn);
   StartPlaying();
-  auto* menu = AddStandIn<MenuManagerStandIn>("Menu");
+  auto* menu = AddFake<FakeLevelScreens>("Menu");
   RunSeconds(0.99);
   EXPECT_EQ(Lm().currentTimer, 120);
   RunSeconds(0.02);
@@ -61,8 +60,8 @@ TEST_F(CountdownTest, PauseFreezesIt) {
 
 struct HoldCase {
   const char* name;
-  bool animatorOff;
-  bool timerStop;
+  bool animatorOff = false;
+  bool timerStop = false;
 };
 
 class CountdownHoldTest : public CountdownTest, public ::testing::WithParamInterface<HoldCase> {};
@@ -80,8 +79,8 @@ TEST_P(CountdownHoldTest, HeldTimerKeepsTickingAndRepeatsTheLowTimeSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, CountdownHoldTest,
-                         ::testing::Values(HoldCase{"AnimatorOff", true, false},
-                                           HoldCase{"TimerStop", false, true}),
+                         ::testing::Values(HoldCase{.name = "AnimatorOff", .animatorOff = true},
+                                           HoldCase{.name = "TimerStop", .timerStop = true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountdownTest, FinishEndsTheChain) {

@@ -79,7 +79,6 @@ TEST_F(GameManagerTest, OnePickupBlinksTenCyclesThenShowsTheSuperPowerFromTwo) {
 }
 
 TEST_F(GameManagerTest, FloatingTextIsPlacedAndGivenItsText) {
-  REQUIRE_STAND_IN(FloatingTextStandIn);
   LoadLevel();
   Gm().FloatingText = Assets::Load<Template>("../tests/fixtures/game/FloatingText.json");
   ASSERT_TRUE(Gm().FloatingText);
@@ -87,37 +86,38 @@ TEST_F(GameManagerTest, FloatingTextIsPlacedAndGivenItsText) {
   GameObject* copy = Find("FloatingText(Clone)");
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->transform().Position(), Vec3(3, 4, 0));
-  auto* label = copy->transform().GetChild(0)->gameObject().GetComponent<FloatingTextStandIn>();
+  auto* label = copy->transform().GetChild(0)->gameObject().GetComponent<FakeFloatingText>();
   EXPECT_EQ(label->text, "+50");
   EXPECT_FLOAT_EQ(label->color.g, 0.92156863f);
 }
 
 TEST_F(GameManagerTest, EnemyResetsReachTheEnemiesGatheredAtStart) {
-  REQUIRE_STAND_IN(AttackingEnemyStandIn);
-  REQUIRE_STAND_IN(MutantVegitableStandIn);
   LoadLevel();
-  auto* sprayer = AddStandIn<AttackingEnemyStandIn>("Sprayer");
-  auto* gone = AddStandIn<AttackingEnemyStandIn>("Sprayer gone");
+  auto* sprayer = AddFake<FakeContinueReset>("Sprayer");
+  auto* gone = AddFake<FakeContinueReset>("Sprayer gone");
   GameObject* sleeping = engine.GetScene().CreateObject("Sprayer asleep");
   sleeping->SetActive(false);
-  auto* asleep = sleeping->AddComponent<AttackingEnemyStandIn>();
-  auto* carrot = AddStandIn<MutantVegitableStandIn>("Carrot");
+  auto* asleep = sleeping->AddComponent<FakeContinueReset>();
+  auto* carrot = AddFake<FakeContinueReset>("Carrot");
+  carrot->group = IResetOnContinue::Group::FarmVegetables;
   engine.Frame();
   EXPECT_EQ(Gm().enemies.size(), 2u);
+  EXPECT_EQ(Gm().enemiesL4.size(), 1u);
   Destroy(gone->Object());
   engine.Frame();
   Gm().ResetEnemypositionsL3();
+  EXPECT_EQ(sprayer->resets, 1);
+  EXPECT_EQ(carrot->resets, 0) << "each group on its own call";
   Gm().ResetEnemypositionsL4();
-  EXPECT_EQ(sprayer->calls, 1);
-  EXPECT_EQ(asleep->calls, 0);
-  EXPECT_EQ(carrot->calls, 1);
+  EXPECT_EQ(sprayer->resets, 1);
+  EXPECT_EQ(asleep->resets, 0);
+  EXPECT_EQ(carrot->resets, 1);
 }
 
 TEST_F(GameManagerTest, ThePickedCharacterReplacesTheScenesHero) {
-  REQUIRE_STAND_IN(CharacterHolderStandIn);
   GameObject* holderObj = engine.GetScene().CreateObject("CharacterHolder");
-  auto* holder = holderObj->AddComponent<CharacterHolderStandIn>();
-  holder->CharacterPicked = Assets::Load<Template>("../tests/fixtures/game/HeroCopy.json");
+  auto* holder = holderObj->AddComponent<FakeCharacterPick>();
+  holder->picked = Assets::Load<Template>("../tests/fixtures/game/HeroCopy.json");
   DontDestroyOnLoad(holderObj);
   LoadLevel();
   engine.Frame();

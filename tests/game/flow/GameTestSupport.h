@@ -1,12 +1,10 @@
 // Shared set-up for the behaviour tests of the game: an engine with its systems, fixture
-// scenes, stand-ins for the screens and services that other folders will bring, and helpers
-// that read what the audio system plays.
+// scenes and helpers that read what the audio system plays.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,24 +14,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace fen::game::testing {
 
 inline std::string FixturePath(const std::string& name) {
   return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/game/" + name;
-}
-
-// Registers a stand-in under a class name that a later folder will own. When the real class
-// is linked in, the stand-in stays out and the test that needs it is skipped.
-template <class T>
-bool RegisterStandIn(const char* name, const std::function<void(TypeBuilder<T>&)>& body) {
-  TypeRegistry& registry = TypeRegistry::Get();
-  if (const TypeInfo* info = registry.Find(std::string_view(name)))
-    return info->type == std::type_index(typeid(T));
-  auto builder = RegisterType<T>(name);
-  body(builder);
-  return true;
 }
 
 struct PlayedSound {

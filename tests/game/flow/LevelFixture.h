@@ -2,13 +2,15 @@
 // of order), a hero on flat ground and the power effects.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SoundManager.h"
 #include "game/player/Player.h"
+#include "tests/game/Fakes.h"
 #include "tests/game/flow/GameTestSupport.h"
-#include "tests/game/flow/StandIns.h"
 
 namespace fen::game::testing {
 
@@ -16,7 +18,7 @@ class LevelTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    RegisterStandIns();
+    RegisterFakes();
   }
   void LoadLevel(const std::string& scene = "World 1-1", int buildIndex = 1) {
     Load("level.json", scene, buildIndex);
@@ -25,7 +27,7 @@ class LevelTest : public GameTest {
   LevelManager& Lm() { return *LevelManager::Instance; }
   Player& Hero() { return *Player::Instance; }
   template <class T>
-  T* AddStandIn(const char* name) {
+  T* AddFake(const char* name) {
     return engine.GetScene().CreateObject(name)->AddComponent<T>();
   }
   // Runs frames until `done` holds; false if it did not within `maxSeconds`.
@@ -37,10 +39,5 @@ class LevelTest : public GameTest {
     return false;
   }
 };
-
-#define REQUIRE_STAND_IN(T)                                                     \
-  do {                                                                          \
-    if (!StandInReady<T>()) GTEST_SKIP() << "a real class has the name of " #T; \
-  } while (false)
 
 }  // namespace fen::game::testing

@@ -46,12 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, FinishProgressTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoredProgressTest, LastLevelOfTheWorldRaisesTheWorldReachedInstead) {
-  REQUIRE_STAND_IN(ServiceManagerStandIn);
   GlobalValue::worldPlaying = 1;
   Prefs::SetInt("1", 5);
   GlobalValue::levelPlaying = 5;
   LoadLevel("World 1-5", 7);
-  auto* hub = AddStandIn<ServiceManagerStandIn>("Service hub");
+  auto* hub = AddFake<FakeAdvertHub>("Service hub");
   Lm().isLastLevelOfWorld = true;
   engine.Frame();
   Gm().GameFinish();
@@ -62,11 +61,9 @@ TEST_F(StoredProgressTest, LastLevelOfTheWorldRaisesTheWorldReachedInstead) {
 }
 
 TEST_F(StoredProgressTest, FinishStopsTheHeroAndShowsTheFinishScreenOneSecondLater) {
-  REQUIRE_STAND_IN(MenuManagerStandIn);
-  REQUIRE_STAND_IN(ServiceManagerStandIn);
   LoadLevel();
-  auto* menu = AddStandIn<MenuManagerStandIn>("Menu");
-  auto* hub = AddStandIn<ServiceManagerStandIn>("Service hub");
+  auto* menu = AddFake<FakeLevelScreens>("Menu");
+  auto* hub = AddFake<FakeAdvertHub>("Service hub");
   engine.Frame();
   Gm().StartGame();
   EXPECT_EQ(hub->hides, 1);
@@ -82,9 +79,8 @@ TEST_F(StoredProgressTest, FinishStopsTheHeroAndShowsTheFinishScreenOneSecondLat
 }
 
 TEST_F(StoredProgressTest, EachDeathCostsAStoredLifeBeforeTheGameOverScreen) {
-  REQUIRE_STAND_IN(MenuManagerStandIn);
   LoadLevel();
-  auto* menu = AddStandIn<MenuManagerStandIn>("Menu");
+  auto* menu = AddFake<FakeLevelScreens>("Menu");
   engine.Frame();
   EXPECT_EQ(Gm().SavedLives(), 3) << "defaultLive when nothing is stored";
   Lm().KillPlayer();
@@ -143,12 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoredProgressTest, DeathInTheFacilityResetsTheBoss) {
-  REQUIRE_STAND_IN(BossFightStandIn);
   LoadLevel("World 1-5", 7);
-  auto* boss = AddStandIn<BossFightStandIn>("Boss");
+  auto* boss = AddFake<FakeFacilityBoss>("Boss");
   engine.Frame();
   Gm().GameOver();
-  EXPECT_EQ(boss->calls, 1);
+  EXPECT_EQ(boss->resets, 1);
 }
 
 struct RewardCase {
@@ -221,16 +216,15 @@ class ResetDataTest : public StoredProgressTest {
 };
 
 TEST_F(ResetDataTest, ResetWipesTheStoreAndReloadsTheScene) {
-  REQUIRE_STAND_IN(LoadingSreenStandIn);
   Prefs::SetInt("QuillmossGameFirstTime", 1);
   Prefs::SetInt("LevelReached", 3);
   ResetData* reset = AddButtons();
-  auto* cover = AddStandIn<LoadingSreenStandIn>("Loading");
+  auto* cover = AddFake<FakeLoadingCover>("Loading");
   reset->Reset();
   EXPECT_FALSE(Prefs::HasKey("QuillmossGameFirstTime"));
   EXPECT_EQ(Prefs::GetInt("LevelReached", 1), 1);
   EXPECT_TRUE(engine.LoadPending());
-  EXPECT_EQ(cover->calls, 1);
+  EXPECT_EQ(cover->shows, 1);
   EXPECT_EQ(CountSounds("Click"), 1);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/components/AudioEngine.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
-#include "game/flow/NamedCalls.h"
+#include "game/flow/ResetData.h"
 #include "game/flow/SoundManager.h"
 #include "game/menu/MainMenuHelper.h"
 #include "game/menu/MainMenuHomeScene.h"
@@ -21,7 +21,8 @@ class HomeSceneTest : public ScreenTest {
     Step();
   }
   MainMenuHomeScene& Home() { return *MainMenuHomeScene::Instance; }
-  void Press(const char* operation) { ASSERT_TRUE(NamedCalls::Call(&Home(), operation)); }
+  // As the home scene's buttons do: by the operation name the scene data binds.
+  void Press(const char* operation) { ASSERT_TRUE(CallOperation(Home(), operation)); }
 };
 
 TEST_F(HomeSceneTest, EveryVisitRestoresThreeLives) {
@@ -94,6 +95,19 @@ TEST_F(HomeSceneTest, OnlyLevelThreeOpensDirectlyAfterTheCover) {
   EXPECT_EQ(Heard("Click"), 0) << "these two buttons make no click";
   RunSeconds(0.1);
   EXPECT_EQ(FinishLoad(), "World 1-3");
+}
+
+// The wipe button finds the hidden cover by what it is, and reloads the home scene behind it.
+TEST_F(HomeSceneTest, TheStoreWipeReloadsBehindTheHiddenCover) {
+  LoadHome();
+  ASSERT_FALSE(Shown("/Canvas/Loading"));
+  auto* reset = engine.GetScene().CreateObject("Reset")->AddComponent<ResetData>();
+  Step();
+  Prefs::SetInt("LevelReached", 3);
+  reset->Reset();
+  EXPECT_TRUE(Shown("/Canvas/Loading"));
+  EXPECT_FALSE(Prefs::HasKey("LevelReached"));
+  EXPECT_EQ(FinishLoad(), "MainMenu");
 }
 
 TEST_F(HomeSceneTest, TheWebsiteAndSocialLinksOpenThroughTheAddressOpener) {

@@ -21,7 +21,6 @@ class ServiceManagerTest : public ScreenTest {
 };
 
 TEST_F(ServiceManagerTest, RelaysEachRequestToItsOutsideObject) {
-  REQUIRE_STAND_INS();
   LoadMenu("services.json");
   Step();
   ServiceManager& hub = *ServiceManager::Instance;
@@ -63,7 +62,6 @@ TEST_F(ServiceManagerTest, SurvivesSceneLoadsAndKeepsTheFirstHub) {
 }
 
 TEST_F(ServiceManagerTest, ALevelFinishedWithoutAnAdvertObjectLogsAndPlaysOn) {
-  REQUIRE_STAND_INS();
   LoadMenu("services.json");
   Step();
   LoadScreen("level.json", "World 1-1", 1);

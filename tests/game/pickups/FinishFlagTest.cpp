@@ -8,73 +8,56 @@
 namespace fen::game::testing {
 namespace {
 
-// The story actors of later levels the flag calls by name: the bunny, the spider and the
-// cloaked man of level 4.
-using RabbitStandIn = Counter<20>;
-using SpiderStandIn = Counter<21>;
-class CloakManStandIn final : public Component {
- public:
-  bool move = false;
-};
-
+// The story actors the flag starts are typed fakes: the bunny, the spider's tree and the
+// cloaked man of level 4; the screens are a fake too.
 struct FinishCase {
   const char* what;
   const char* scene;
   int buildIndex;
-  bool actorsPresent;
-  bool heroStops;
-  bool heroAnimationOff;
-  bool levelFinishes;  // through the game manager
-  bool screensFinishAtOnce;
-  int rabbitThanks, treeSpeaks;
-  bool timerStops;
-  bool cloakManMovesAfter5s;
-  std::vector<std::string> logs;
+  bool actorsPresent = true;
+  bool heroStops = true;
+  bool heroAnimationOff = false;
+  bool levelFinishes = false;  // through the game manager
+  bool screensFinishAtOnce = false;
+  int rabbitThanks = 0;
+  int treeSpeaks = 0;
+  bool timerStops = false;
+  bool cloakManMovesAfter5s = false;
+  std::vector<std::string> logs = {};
 };
 
-class FinishFlagTest : public PickupTest, public ::testing::WithParamInterface<FinishCase> {
- protected:
-  void SetUp() override {
-    PickupTest::SetUp();
-    actorsReady = RegisterCounter<RabbitStandIn>("Rabbit", "ThankYou") &&
-                  RegisterCounter<SpiderStandIn>("Spider", "TreeSpeaks") &&
-                  RegisterStandIn<CloakManStandIn>(
-                      "CloakManLevel4", [](auto& t) { t.Field("move", &CloakManStandIn::move); });
-  }
-  bool actorsReady = false;
-};
+class FinishFlagTest : public PickupTest, public ::testing::WithParamInterface<FinishCase> {};
 
 std::string FlagScene(bool actors) {
   std::string objects = R"([{"name": "Flag", "position": [25, 0.5], "components": [
       {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [1, 2]}},
       {"type": "GameFinishFlag"}]},
-    {"name": "Menu", "components": [{"type": "MenuManager"}]})";
+    {"name": "Menu", "components": [{"type": "FakeLevelScreens"}]})";
   if (actors)
-    objects += R"(, {"name": "Bunny", "components": [{"type": "Rabbit"}]},
-      {"name": "Spider", "components": [{"type": "Spider"}]},
-      {"name": "CloakMan", "components": [{"type": "CloakManLevel4"}]})";
+    objects += R"(, {"name": "Bunny", "components": [{"type": "FakeBunny"}]},
+      {"name": "Spider", "components": [{"type": "FakeSpider"}]},
+      {"name": "CloakMan", "components": [{"type": "FakeCloakMan"}]})";
   return objects + "]";
 }
 
 // The hero touches with two colliders at once; the level still ends once.
 TEST_P(FinishFlagTest, EndsTheLevelAsTheSceneWants) {
   const FinishCase& c = GetParam();
-  if (!actorsReady) GTEST_SKIP() << "a real story class has taken a stand-in's name";
   LoadLevel(FlagScene(c.actorsPresent), c.scene, c.buildIndex);
   Hero().Object()->AddComponent<CircleCollider2D>()->radius = 0.3f;
   MoveHero(25, 0.5f);
 
   EXPECT_EQ(!Hero().isPlaying, c.heroStops);
   EXPECT_EQ(!Hero().anim->Enabled(), c.heroAnimationOff);
-  auto* menu = Find("Menu")->GetComponent<MenuManagerStandIn>();
+  auto* menu = Find("Menu")->GetComponent<FakeLevelScreens>();
   EXPECT_EQ(menu->finishes, c.screensFinishAtOnce ? 1 : 0);
   if (GameManager::Instance) {
     EXPECT_EQ(Gm().State == GameState::Finish, c.levelFinishes);
     EXPECT_EQ(Gm().timerStop, c.timerStops);
   }
   if (c.actorsPresent) {
-    EXPECT_EQ(Find("Bunny")->GetComponent<RabbitStandIn>()->calls, c.rabbitThanks);
-    EXPECT_EQ(Find("Spider")->GetComponent<SpiderStandIn>()->calls, c.treeSpeaks);
+    EXPECT_EQ(Find("Bunny")->GetComponent<FakeBunny>()->thanks, c.rabbitThanks);
+    EXPECT_EQ(Find("Spider")->GetComponent<FakeSpider>()->speeches, c.treeSpeaks);
   }
   std::vector<std::string> logged;
   for (const auto& line : Log::Lines())
@@ -86,7 +69,7 @@ TEST_P(FinishFlagTest, EndsTheLevelAsTheSceneWants) {
   EXPECT_EQ(menu->finishes, c.levelFinishes || c.screensFinishAtOnce ? 1 : 0)
       << "the game manager's finish shows the finish screen a second later";
   if (c.actorsPresent) {
-    auto* cloakMan = Find("CloakMan")->GetComponent<CloakManStandIn>();
+    auto* cloakMan = Find("CloakMan")->GetComponent<FakeCloakMan>();
     RunSeconds(3.6);  // 4.9 s after the touch
     EXPECT_FALSE(cloakMan->move);
     RunSeconds(0.2);
@@ -96,88 +79,52 @@ TEST_P(FinishFlagTest, EndsTheLevelAsTheSceneWants) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, FinishFlagTest,
-    ::testing::Values(
-        FinishCase{"BunnyScene",
-                   "BunnyScene",
-                   5,
-                   true,
-                   false,
-                   false,
-                   false,
-                   true,
-                   0,
-                   0,
-                   false,
-                   false,
-                   {" At The End of Finish"}},
-        FinishCase{"Level1",
-                   "World 1-1",
-                   1,
-                   true,
-                   true,
-                   false,
-                   false,
-                   false,
-                   1,
-                   0,
-                   true,
-                   false,
-                   {" Detected Level 1"}},
-        FinishCase{"Level1WithoutTheBunny",
-                   "World 1-1",
-                   1,
-                   false,
-                   true,
-                   false,
-                   false,
-                   false,
-                   0,
-                   0,
-                   true,
-                   false,
-                   {" Detected Level 1"}},
-        FinishCase{"Level2", "World 1-2", 2, true, true, true, true, false, 0, 0, false, false, {}},
-        FinishCase{"Level3",
-                   "World 1-3",
-                   3,
-                   true,
-                   true,
-                   true,
-                   false,
-                   false,
-                   0,
-                   1,
-                   false,
-                   false,
-                   {" Detected Level 3"}},
-        FinishCase{"Level4",
-                   "World 1-4",
-                   6,
-                   true,
-                   true,
-                   true,
-                   false,
-                   false,
-                   0,
-                   0,
-                   false,
-                   true,
-                   {"Here is your Level4 Ending", " Detected Level 4"}},
-        FinishCase{"Level4WithoutTheCloakedMan",
-                   "World 1-4",
-                   6,
-                   false,
-                   true,
-                   true,
-                   false,
-                   false,
-                   0,
-                   0,
-                   false,
-                   false,
-                   {"Here is your Level4 Ending", " Detected Level 4"}},
-        FinishCase{
-            "Level5", "World 1-5", 7, true, true, true, true, false, 0, 0, false, false, {}}),
+    ::testing::Values(FinishCase{.what = "BunnyScene",
+                                 .scene = "BunnyScene",
+                                 .buildIndex = 5,
+                                 .heroStops = false,
+                                 .screensFinishAtOnce = true,
+                                 .logs = {" At The End of Finish"}},
+                      FinishCase{.what = "Level1",
+                                 .scene = "World 1-1",
+                                 .buildIndex = 1,
+                                 .rabbitThanks = 1,
+                                 .timerStops = true,
+                                 .logs = {" Detected Level 1"}},
+                      FinishCase{.what = "Level1WithoutTheBunny",
+                                 .scene = "World 1-1",
+                                 .buildIndex = 1,
+                                 .actorsPresent = false,
+                                 .timerStops = true,
+                                 .logs = {" Detected Level 1"}},
+                      FinishCase{.what = "Level2",
+                                 .scene = "World 1-2",
+                                 .buildIndex = 2,
+                                 .heroAnimationOff = true,
+                                 .levelFinishes = true},
+                      FinishCase{.what = "Level3",
+                                 .scene = "World 1-3",
+                                 .buildIndex = 3,
+                                 .heroAnimationOff = true,
+                                 .treeSpeaks = 1,
+                                 .logs = {" Detected Level 3"}},
+                      FinishCase{.what = "Level4",
+                                 .scene = "World 1-4",
+                                 .buildIndex = 6,
+                                 .heroAnimationOff = true,
+                                 .cloakManMovesAfter5s = true,
+                                 .logs = {"Here is your Level4 Ending", " Detected Level 4"}},
+                      FinishCase{.what = "Level4WithoutTheCloakedMan",
+                                 .scene = "World 1-4",
+                                 .buildIndex = 6,
+                                 .actorsPresent = false,
+                                 .heroAnimationOff = true,
+                                 .logs = {"Here is your Level4 Ending", " Detected Level 4"}},
+                      FinishCase{.what = "Level5",
+                                 .scene = "World 1-5",
+                                 .buildIndex = 7,
+                                 .heroAnimationOff = true,
+                                 .levelFinishes = true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PickupTest, TheFlagIgnoresAnythingButTheHero) {

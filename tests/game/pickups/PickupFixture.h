@@ -16,8 +16,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/player/ICanTakeDamage.h"
 #include "game/player/Player.h"
+#include "tests/game/Fakes.h"
 #include "tests/game/flow/GameTestSupport.h"
-#include "tests/game/flow/StandIns.h"
 
 namespace fen::game::testing {
 
@@ -58,10 +58,10 @@ class PickupTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    RegisterStandIns();
-    RegisterStandIn<DamageProbe>("DamageProbe",
-                                 [](auto& t) { t.Field("health", &DamageProbe::health); });
-    RegisterStandIn<PickupWitness>("PickupWitness", [](auto&) {});
+    RegisterFakes();
+    RegisterTestType<DamageProbe>("DamageProbe",
+                                  [](auto& t) { t.Field("health", &DamageProbe::health); });
+    RegisterTestType<PickupWitness>("PickupWitness", [](auto&) {});
   }
 
   // Loads the level as `scene`, adds `objects` (a JSON array of scene objects) and lets the
@@ -108,8 +108,7 @@ class PickupTest : public GameTest {
     std::vector<std::string> out;
     for (auto& o : engine.GetScene().Objects())
       if (o->name == "FloatingText(Clone)" && !o->IsDestroying() && o->transform().ChildCount())
-        if (auto* label =
-                o->transform().GetChild(0)->gameObject().GetComponent<FloatingTextStandIn>())
+        if (auto* label = o->transform().GetChild(0)->gameObject().GetComponent<FakeFloatingText>())
           out.push_back(label->text);
     return out;
   }

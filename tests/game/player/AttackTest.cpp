@@ -148,9 +148,9 @@ TEST_F(AttackTest, WithoutBulletsNothingIsFired) {
 
 struct FacingCase {
   const char* name;
-  bool turnDuringDelay;
-  bool inverse;
-  float directionX;
+  bool turnDuringDelay = false;
+  bool inverse = false;
+  float directionX = 1;
 };
 
 class FacingTest : public AttackTest, public ::testing::WithParamInterface<FacingCase> {};
@@ -168,12 +168,17 @@ TEST_P(FacingTest, TheFacingIsReadWhenTheShotAppears) {
   EXPECT_NEAR(std::fabs(shot->transform().Rotation()), c.directionX > 0 ? 0 : 180, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, FacingTest,
-                         ::testing::Values(FacingCase{"Ahead", false, false, 1},
-                                           FacingCase{"TurnedMeanwhile", true, false, -1},
-                                           FacingCase{"Backwards", false, true, -1},
-                                           FacingCase{"TurnedAndBackwards", true, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shots, FacingTest,
+    ::testing::Values(FacingCase{.name = "Ahead", .directionX = 1},
+                      FacingCase{
+                          .name = "TurnedMeanwhile", .turnDuringDelay = true, .directionX = -1},
+                      FacingCase{.name = "Backwards", .inverse = true, .directionX = -1},
+                      FacingCase{.name = "TurnedAndBackwards",
+                                 .turnDuringDelay = true,
+                                 .inverse = true,
+                                 .directionX = 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AttackTest, ProjectilesFlyStraightAndEndWhenTheirTimeIsUp) {
   StartArmed();
@@ -195,11 +200,11 @@ TEST_F(AttackTest, ProjectilesFlyStraightAndEndWhenTheirTimeIsUp) {
 struct ContactCase {
   const char* name;
   const char* layer;
-  bool damageable;
-  bool projectile;  // the thing hit is itself a projectile
-  bool ownerHit;
-  bool ends;
-  const char* sound;
+  bool damageable = false;
+  bool projectile = false;  // the thing hit is itself a projectile
+  bool ownerHit = false;
+  bool ends = false;
+  const char* sound = nullptr;
 };
 
 class ContactTest : public AttackTest, public ::testing::WithParamInterface<ContactCase> {};
@@ -249,18 +254,26 @@ TEST_P(ContactTest, EveryContactFallsIntoOneCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContactTest,
-    ::testing::Values(ContactCase{"IgnoredLayer", "Item", true, false, false, false, nullptr},
-                      ContactCase{"Owner", "Enemies", true, false, true, false, nullptr},
-                      ContactCase{"Damageable", "Enemies", true, false, false, true, "EnemyHit"},
-                      ContactCase{"AnotherProjectile", "Projectile", true, true, false, true,
-                                  "BlockBump"},
-                      ContactCase{"Wall", "Ground", false, false, false, true, "BlockBump"}),
+    ::testing::Values(
+        ContactCase{.name = "IgnoredLayer", .layer = "Item", .damageable = true},
+        ContactCase{.name = "Owner", .layer = "Enemies", .damageable = true, .ownerHit = true},
+        ContactCase{.name = "Damageable",
+                    .layer = "Enemies",
+                    .damageable = true,
+                    .ends = true,
+                    .sound = "EnemyHit"},
+        ContactCase{.name = "AnotherProjectile",
+                    .layer = "Projectile",
+                    .damageable = true,
+                    .projectile = true,
+                    .ends = true,
+                    .sound = "BlockBump"},
+        ContactCase{.name = "Wall", .layer = "Ground", .ends = true, .sound = "BlockBump"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AttackTest, ShootingDownAnEnemyProjectileScoresForTheHero) {
   StartArmed();
-  bool texts = StandInReady<FloatingTextStandIn>();
-  if (texts) Gm().FloatingText = Assets::Load<Template>("../tests/fixtures/game/FloatingText.json");
+  Gm().FloatingText = Assets::Load<Template>("../tests/fixtures/game/FloatingText.json");
   SimpleProjectile* enemyShot = Shot({10, 5}, {-1, 0}, nullptr);
   enemyShot->pointToGivePlayer = 100;
   enemyShot->Speed = 0;
@@ -269,14 +282,12 @@ TEST_F(AttackTest, ShootingDownAnEnemyProjectileScoresForTheHero) {
   Ref<GameObject> enemyRef = enemyShot->Object();
   enemyShot->TakeDamage(1, {0, 0}, heroShot->Object());
   EXPECT_EQ(Gm().Point, 100);
-  if (texts) {
-    GameObject* text = Find("FloatingText(Clone)");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->transform().Position(), Vec3(10, 5, 0));
-    auto* label = text->transform().GetChild(0)->gameObject().GetComponent<FloatingTextStandIn>();
-    EXPECT_EQ(label->text, "+100");
-    EXPECT_EQ(label->color, (Color{1, 0.92156863f, 0.015686275f, 1}));
-  }
+  GameObject* text = Find("FloatingText(Clone)");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->transform().Position(), Vec3(10, 5, 0));
+  auto* label = text->transform().GetChild(0)->gameObject().GetComponent<FakeFloatingText>();
+  EXPECT_EQ(label->text, "+100");
+  EXPECT_EQ(label->color, (Color{1, 0.92156863f, 0.015686275f, 1}));
   engine.Frame();
   EXPECT_FALSE(enemyRef);
 

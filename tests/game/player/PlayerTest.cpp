@@ -229,24 +229,21 @@ TEST_F(PlayerTest, DamageEffectsUseUpTheMaximumAndThenKill) {
 
 struct NudgeCase {
   const char* name;
-  bool hasParent;
-  bool parentIsSprayer;
-  bool sprayerFacesLeft;
-  float dx;
+  bool hasParent = false;
+  bool parentIsSprayer = false;
+  bool sprayerFacesLeft = false;
+  float dx = 0;
 };
 
 class NudgeTest : public PlayerTest, public ::testing::WithParamInterface<NudgeCase> {};
 
 TEST_P(NudgeTest, TheDamageEffectNudgesTheHeroSideways) {
   const NudgeCase& c = GetParam();
-  if (c.parentIsSprayer) {
-    REQUIRE_STAND_IN(AttackingEnemyStandIn);
-  }
   StartLevel();
   GameObject* hazard = engine.GetScene().CreateObject("hazard");
   if (c.hasParent) {
     GameObject* parent = engine.GetScene().CreateObject("parent");
-    if (c.parentIsSprayer) parent->AddComponent<AttackingEnemyStandIn>()->left = c.sprayerFacesLeft;
+    if (c.parentIsSprayer) parent->AddComponent<FakeSprayer>()->left = c.sprayerFacesLeft;
     hazard->transform().SetParent(&parent->transform());
   }
   float x = Hero().transform().Position().x;
@@ -254,12 +251,18 @@ TEST_P(NudgeTest, TheDamageEffectNudgesTheHeroSideways) {
   EXPECT_NEAR(Hero().transform().Position().x - x, c.dx, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hazards, NudgeTest,
-                         ::testing::Values(NudgeCase{"NoParent", false, false, false, 0},
-                                           NudgeCase{"PlainParent", true, false, false, 0.2f},
-                                           NudgeCase{"SprayerRight", true, true, false, 0.2f},
-                                           NudgeCase{"SprayerLeft", true, true, true, -0.2f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hazards, NudgeTest,
+    ::testing::Values(
+        NudgeCase{.name = "NoParent", .dx = 0},
+        NudgeCase{.name = "PlainParent", .hasParent = true, .dx = 0.2f},
+        NudgeCase{.name = "SprayerRight", .hasParent = true, .parentIsSprayer = true, .dx = 0.2f},
+        NudgeCase{.name = "SprayerLeft",
+                  .hasParent = true,
+                  .parentIsSprayer = true,
+                  .sprayerFacesLeft = true,
+                  .dx = -0.2f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, GodModeAndAStoppedHero) {
   StartLevel();
@@ -286,7 +289,7 @@ TEST_F(PlayerTest, GodModeAndAStoppedHero) {
 
 TEST_F(PlayerTest, RespawnHangsStillForAMomentWithEverythingSwitchedBackOn) {
   StartLevel();
-  if (StandInReady<MenuManagerStandIn>()) AddStandIn<MenuManagerStandIn>("Menu");
+  AddFake<FakeLevelScreens>("Menu");
   auto* input = engine.GetScene().CreateObject("Controls")->AddComponent<ControllerInput>();
   input->sprayPressed = true;
   Hero().DamageEffect(Hero().Object());
@@ -306,7 +309,6 @@ TEST_F(PlayerTest, RespawnHangsStillForAMomentWithEverythingSwitchedBackOn) {
 }
 
 TEST_F(PlayerTest, HealthPickupsAreCappedAndShown) {
-  REQUIRE_STAND_IN(FloatingTextStandIn);
   StartLevel();
   Gm().FloatingText = Assets::Load<Template>("../tests/fixtures/game/FloatingText.json");
   Hero().Health = 70;
@@ -316,7 +318,7 @@ TEST_F(PlayerTest, HealthPickupsAreCappedAndShown) {
   EXPECT_EQ(Hero().Health, 100);
   GameObject* text = Find("FloatingText(Clone)");
   ASSERT_NE(text, nullptr);
-  auto* label = text->transform().GetChild(0)->gameObject().GetComponent<FloatingTextStandIn>();
+  auto* label = text->transform().GetChild(0)->gameObject().GetComponent<FakeFloatingText>();
   EXPECT_EQ(label->text, "+20");
   EXPECT_EQ(label->color, (Color{1, 0, 0, 1}));
 }
@@ -461,16 +463,14 @@ namespace {
 class HelpScreenTest : public HeroTest {
  protected:
   void BeforeStart() override {
-    if (!StandInReady<MenuManagerStandIn>()) return;
     help = engine.GetScene().CreateObject("Help");
     help->SetActive(false);
-    AddStandIn<MenuManagerStandIn>("Menu")->helperScreen = help;
+    AddFake<FakeLevelScreens>("Menu")->helperScreen = help;
   }
   GameObject* help = nullptr;
 };
 
 TEST_F(HelpScreenTest, TheHeroHoldsStillWhileTheHelpScreenShows) {
-  REQUIRE_STAND_IN(MenuManagerStandIn);
   StartLevel();
   Hero().MoveRight();
   help->SetActive(true);

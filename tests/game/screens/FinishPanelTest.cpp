@@ -1,5 +1,4 @@
 #include "engine/core/Engine.h"
-#include "game/flow/NamedCalls.h"
 #include "game/screens/MenuManager.h"
 #include "game/screens/Menu_Gamefinish.h"
 #include "tests/game/screens/LevelScreenTest.h"
@@ -17,6 +16,12 @@ class FinishPanelTest : public LevelScreenTest {
     Gm().Point = points;
     MenuManager::Instance->Gamefinish();
     ASSERT_TRUE(Shown("/Canvas/Finish"));
+  }
+  // The skip button of the panel.
+  void PressSkip() {
+    auto* panel = engine.GetScene().FindObjectOfType<Menu_Gamefinish>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(CallOperation(*panel, "StopCoruntine"));
   }
   std::string Score() { return TextOf("/Canvas/Finish/Score"); }
   std::string Timer() { return TextOf("/Canvas/Finish/Timer"); }
@@ -67,7 +72,7 @@ TEST_F(FinishPanelTest, TheSkipShowsThePointsCountedSoFarAndStops) {
   RunToFirstTick();
   Step(9);
   ASSERT_EQ(Heard("FinishTick"), 10);
-  NamedCalls::CallFirst("Menu_Gamefinish", "StopCoruntine");
+  PressSkip();
   EXPECT_EQ(Score(), "0001210");
   EXPECT_TRUE(ButtonsShown());
   RunSeconds(1);
@@ -141,7 +146,7 @@ TEST_P(FinishSpeechTest, TheHeroSpeaksAfterTheSkip) {
   const SpeechCase& c = GetParam();
   FinishWith(30, 0, c.scene, c.buildIndex);
   RunToFirstTick();
-  NamedCalls::CallFirst("Menu_Gamefinish", "StopCoruntine");
+  PressSkip();
   EXPECT_EQ(SpeechShown(), c.atOnce);
   Step();
   EXPECT_TRUE(SpeechShown());

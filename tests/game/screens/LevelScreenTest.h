@@ -33,7 +33,7 @@ class LevelScreenTest : public ScreenTest {
     ASSERT_TRUE(Shown("/Canvas/Gameover"));
   }
   template <class T>
-  T* AddStandIn(const char* name, Vec3 at = {}) {
+  T* AddFake(const char* name, Vec3 at = {}) {
     GameObject* obj = engine.GetScene().CreateObject(name);
     obj->transform().SetPosition(at);
     return obj->AddComponent<T>();

@@ -3,7 +3,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GlobalValue.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/NamedCalls.h"
 #include "game/player/Player.h"
 #include "game/screens/LoadingSreen.h"
 #include "game/screens/MenuManager.h"
@@ -140,7 +139,7 @@ TEST_P(MenuManagerLoadTest, LoadsBehindTheCoverWithTimeRunning) {
   const SceneLoadCase& c = GetParam();
   StartPlaying(c.scene, c.buildIndex);
   Menu().Pause();
-  ASSERT_TRUE(NamedCalls::Call(&Menu(), c.operation));
+  ASSERT_TRUE(CallOperation(Menu(), c.operation)) << "the button binding";
   EXPECT_EQ(Time::TimeScale(), 1) << "a paused game never carries its pause along";
   EXPECT_TRUE(Shown("/Canvas/Loading"));
   EXPECT_EQ(FinishLoad(), c.loaded);
@@ -240,7 +239,6 @@ class GameOverSprayTest : public MenuManagerTest,
                           public ::testing::WithParamInterface<SprayCase> {};
 
 TEST_P(GameOverSprayTest, TheSprayingLevelsStopTheSprayWithThePanel) {
-  REQUIRE_STAND_INS();
   const SprayCase& c = GetParam();
   StartPlaying(c.scene, c.buildIndex);
   Lm().KillPlayer();
@@ -279,40 +277,37 @@ TEST_F(MenuManagerTest, ContinueInTheLastLevelOfAWorldReloadsIt) {
 }
 
 TEST_F(MenuManagerTest, ContinueInWorld13PutsTheMinionsBack) {
-  REQUIRE_STAND_INS();
   LoadLevel("World 1-3", 3);
-  auto* minion = AddStandIn<AttackingEnemyStandIn>("Minion", {8, 0.5f, 0});
+  auto* minion = AddFake<FakeContinueReset>("Minion", {8, 0.5f, 0});
   RunSeconds(2.05);
   Die();
   int sprays = CountLog("spray false");
   Menu().GotoCheckPoint();
-  EXPECT_EQ(minion->calls, 1);
+  EXPECT_EQ(minion->resets, 1);
   EXPECT_EQ(CountLog("spray false") - sprays, 1);
 }
 
 TEST_F(MenuManagerTest, ContinueInWorld14ResetsTheCameraBounds300msLater) {
-  REQUIRE_STAND_INS();
   LoadLevel("World 1-4", 6);
-  auto* camera = AddStandIn<CameraFollowStandIn>("Camera");
+  auto* camera = AddFake<FakeCameraRig>("Camera");
   RunSeconds(2.05);
   Die();
   Menu().GotoCheckPoint();
   RunSeconds(0.25);
-  EXPECT_EQ(camera->calls, 0);
+  EXPECT_EQ(camera->boundsResets, 0);
   RunSeconds(0.1);
-  EXPECT_EQ(camera->calls, 1);
+  EXPECT_EQ(camera->boundsResets, 1);
 }
 
 TEST_F(MenuManagerTest, ContinueInWorld15OpensTheBossRoom300msLater) {
-  REQUIRE_STAND_INS();
   LoadLevel("World 1-5", 7);
-  auto* boss = AddStandIn<BossFightStandIn>("Boss", {20, 1, 0});
-  auto* room = AddStandIn<RoomTriggerStandIn>("Room");
+  auto* boss = AddFake<FakeFacilityBoss>("Boss", {20, 1, 0});
+  auto* room = AddFake<FakeBossRoom>("Room");
   boss->initialPosition = {7, 1, 0};
   RunSeconds(2.05);
   boss->inRoom = true;
   Die();
-  EXPECT_EQ(boss->calls, 1) << "the game manager restored the boss at the death";
+  EXPECT_EQ(boss->resets, 1) << "the game manager restored the boss at the death";
   Menu().GotoCheckPoint();
   RunSeconds(0.25);
   EXPECT_TRUE(boss->inRoom);
@@ -320,7 +315,7 @@ TEST_F(MenuManagerTest, ContinueInWorld15OpensTheBossRoom300msLater) {
   EXPECT_FALSE(boss->inRoom);
   EXPECT_EQ(boss->transform().Position(), Vec3(7, 1, 0));
   EXPECT_EQ(boss->calms, 1);
-  EXPECT_EQ(room->calls, 1);
+  EXPECT_EQ(room->openings, 1);
 
   // Outside the room nothing moves.
   boss->transform().SetPosition({20, 1, 0});
@@ -329,7 +324,7 @@ TEST_F(MenuManagerTest, ContinueInWorld15OpensTheBossRoom300msLater) {
   RunSeconds(0.35);
   EXPECT_EQ(boss->transform().Position(), Vec3(20, 1, 0));
   EXPECT_EQ(boss->calms, 1);
-  EXPECT_EQ(room->calls, 1);
+  EXPECT_EQ(room->openings, 1);
 }
 
 TEST_F(MenuManagerTest, TheLitterReminderStaysFiveSecondsFromItsFirstShowing) {

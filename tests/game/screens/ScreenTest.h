@@ -1,6 +1,6 @@
 // Shared set-up for the tests of the level screens and the home scene: an engine with its
-// systems and a build list of small fixture scenes, stand-ins for the classes that other game
-// folders bring (called by name), and a record of every sound started while frames run.
+// systems and a build list of small fixture scenes, typed fakes for the classes that other game
+// folders bring, and a record of every sound started while frames run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "tests/game/Fakes.h"
 
 namespace fen::game::testing {
 
@@ -39,23 +40,6 @@ inline std::string MenuFixture(const std::string& name) {
   return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/menu/" + name;
 }
 
-// Components that other folders own, reached by class name. Each records what it was asked.
-template <int Kind>
-class StandInOf final : public Component {
- public:
-  int calls = 0;
-  bool inRoom = false;
-  bool isFollowing = true;
-  Vec3 initialPosition;
-  int calms = 0;
-  void Count() { ++calls; }
-  void Calm() { ++calms; }
-};
-using AttackingEnemyStandIn = StandInOf<0>;
-using CameraFollowStandIn = StandInOf<1>;
-using BossFightStandIn = StandInOf<2>;
-using RoomTriggerStandIn = StandInOf<3>;
-
 // Receives the service hub's messages under any of their names.
 class AdvertReceiver final : public Component {
  public:
@@ -66,42 +50,16 @@ class AdvertReceiver final : public Component {
   void InviteFriends() { received.push_back("InviteFriends"); }
 };
 
-// Registers T under `name` unless a real class holds the name; true when T holds it.
-template <class T>
-bool RegisterStandIn(const char* name, const char* op) {
-  TypeRegistry& registry = TypeRegistry::Get();
-  if (const TypeInfo* info = registry.Find(std::string_view(name)))
-    return info->type == std::type_index(typeid(T));
-  auto t = RegisterType<T>(name);
-  t.Field("calls", &T::calls);
-  t.Field("inRoom", &T::inRoom);
-  t.Field("isFollowing", &T::isFollowing);
-  t.Field("initialPosition", &T::initialPosition);
-  t.Op(op, &T::Count);
-  t.Op("OnCalm", &T::Calm);
-  return true;
+// The typed fakes, and the receiver of the service hub's messages.
+inline void RegisterScreenFakes() {
+  RegisterFakes();
+  RegisterTestType<AdvertReceiver>("AdvertReceiver", [](auto& t) {
+    t.Op("ShowAds", &AdvertReceiver::ShowAds);
+    t.Op("HideAds", &AdvertReceiver::HideAds);
+    t.Op("ShowRewardVideo", &AdvertReceiver::ShowRewardVideo);
+    t.Op("InviteFriends", &AdvertReceiver::InviteFriends);
+  });
 }
-
-inline bool RegisterStandIns() {
-  static const bool ready = [] {
-    bool ok = RegisterStandIn<AttackingEnemyStandIn>("AttackingEnemy", "ResetPosition");
-    ok = RegisterStandIn<CameraFollowStandIn>("CameraFollow", "ResetCamFollowBounds") && ok;
-    ok = RegisterStandIn<BossFightStandIn>("BossFight", "OnReset") && ok;
-    ok = RegisterStandIn<RoomTriggerStandIn>("RoomTrigger", "BordersInactive") && ok;
-    if (!TypeRegistry::Get().Find(std::string_view("AdvertReceiver"))) {
-      auto t = RegisterType<AdvertReceiver>("AdvertReceiver");
-      t.Op("ShowAds", &AdvertReceiver::ShowAds);
-      t.Op("HideAds", &AdvertReceiver::HideAds);
-      t.Op("ShowRewardVideo", &AdvertReceiver::ShowRewardVideo);
-      t.Op("InviteFriends", &AdvertReceiver::InviteFriends);
-    }
-    return ok;
-  }();
-  return ready;
-}
-
-#define REQUIRE_STAND_INS() \
-  if (!RegisterStandIns()) GTEST_SKIP() << "a real class has taken a stand-in's name"
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -109,7 +67,7 @@ class ScreenTest : public ::testing::Test {
     Log::SetEcho(false);
     Log::Clear();
     InstallEngineSystems(engine, true);
-    RegisterStandIns();
+    RegisterScreenFakes();
     ASSERT_TRUE(engine.LoadBuildList("../tests/fixtures/screens/build.json"));
   }
   void TearDown() override {

@@ -1,6 +1,5 @@
 // The whole ending of the park level with the real flag and screens: the hero touches the
 // flag, the bunny thanks him, the wolf walks up and threatens, and only then the finish screen.
-#include "engine/core/TypeRegistry.h"
 #include "game/player/Player.h"
 #include "tests/game/story/StoryFixture.h"
 
@@ -11,9 +10,6 @@ class ParkEndingTest : public StoryTest {
  protected:
   void SetUp() override {
     StoryTest::SetUp();
-    if (!TypeRegistry::Get().Find(std::string_view("GameFinishFlag")) ||
-        StandInReady<MenuManagerStandIn>())
-      GTEST_SKIP() << "the finish flag or the level screens are not linked in";
     LoadFixture("park_ending.json", "World 1-1", 1);
     RunSeconds(2.5);  // past the start screen
   }

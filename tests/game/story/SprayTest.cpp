@@ -14,6 +14,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/player/Player.h"
 #include "game/screens/LevelVOHandler.h"

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "game/flow/GameManager.h"
-#include "game/flow/NamedCalls.h"
+#include "game/flow/SceneLookup.h"
+#include "game/pickups/FinishFlagActors.h"
 #include "game/story/Rabbit.h"
 #include "game/story/WolfGivingThreat.h"
+#include "tests/game/Fakes.h"
 #include "tests/game/flow/GameTestSupport.h"
-#include "tests/game/flow/StandIns.h"
 
 namespace fen::game::testing {
 
@@ -22,7 +23,7 @@ class StoryTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    RegisterStandIns();
+    RegisterFakes();
   }
   void LoadEnding(const std::string& scene = "World 1-1", int buildIndex = 1) {
     LoadFixture("ending.json", scene, buildIndex);
@@ -52,8 +53,12 @@ class StoryTest : public GameTest {
     }
     return -1;
   }
-  // The flag reaches the bunny by its registered name.
-  static bool FlagThanks() { return NamedCalls::CallFirst("Rabbit", "ThankYou"); }
+  // As the finish flag reaches the bunny: by the interface, found in the scene.
+  static bool FlagThanks() {
+    IBunnyThanks* bunny = SceneLookup::FindActive<IBunnyThanks>();
+    if (bunny) bunny->ThankYou();
+    return bunny != nullptr;
+  }
 };
 
 }  // namespace fen::game::testing

@@ -17,12 +17,11 @@ class WolfTest : public StoryTest {
   // GameFinish stores the points; nothing else here does.
   bool PointsStored() { return Gm().SavedPoints() == 1234; }
   int MenuFinishes() {
-    auto* menu = engine.GetScene().FindObjectOfType<MenuManagerStandIn>();
+    auto* menu = engine.GetScene().FindObjectOfType<FakeLevelScreens>();
     return menu ? menu->finishes : 0;
   }
-  void AddMenuStandIn() {
-    if (StandInReady<MenuManagerStandIn>())
-      engine.GetScene().CreateObject("MenuManager")->AddComponent<MenuManagerStandIn>();
+  void AddScreens() {
+    engine.GetScene().CreateObject("MenuManager")->AddComponent<FakeLevelScreens>();
   }
 };
 
@@ -91,7 +90,7 @@ TEST_F(WolfTest, ThreatensWithBubbleSorryAnimationAndItsLine) {
 }
 
 TEST_F(WolfTest, TheLevelFinishesOnlyWhenTheThreatHasEnded) {
-  AddMenuStandIn();
+  AddScreens();
   Wolf().transform().SetPosition({1, 0.5f, 0});
   FlagThanks();
   RunSeconds(kThanksLength + 0.1);
@@ -108,9 +107,7 @@ TEST_F(WolfTest, TheLevelFinishesOnlyWhenTheThreatHasEnded) {
 
   // The finish screen comes a second later, once, however long the wolf stands there.
   RunSeconds(3);
-  if (StandInReady<MenuManagerStandIn>()) {
-    EXPECT_EQ(MenuFinishes(), 1);
-  }
+  EXPECT_EQ(MenuFinishes(), 1);
 }
 
 struct FinishCase {

@@ -29,7 +29,7 @@ class Settings:
 
     def __init__(self, scene, level_no, next_level, checkpoints, camera_min, camera_max,
                  timer=120, alarm=30, last_of_world=False, hero="Fennick", music="MusicPark",
-                 layers=PARK_LAYERS):
+                 layers=PARK_LAYERS, cures=False):
         if not checkpoints or sorted(checkpoints) != list(checkpoints):
             raise ValueError("%s: checkpoints must be given from left to right" % scene)
         self.scene = scene
@@ -44,6 +44,8 @@ class Settings:
         self.hero = hero
         self.music = music
         self.layers = layers
+        # Levels with the spray carry the effects its cures copy (heal sparkles, bursts).
+        self.cures = cures
 
 
 def screen_x(world_x, camera_x):
@@ -57,7 +59,23 @@ def right_end_camera_x(settings):
     return settings.camera_max[0] - VIEW_HALF_WIDTH
 
 
+CURE_EFFECTS = "CureEffects"
+
+
+def cure_effects():
+    """The effect objects the cures copy, parked switched off (their copies are switched on)."""
+    return obj(CURE_EFFECTS, active=False, children=[
+        copy(T + "effects/HealParticles.json", name="HealParticles"),
+        copy(T + "effects/PlantBurst.json", name="PlantBurst"),
+        copy(T + "effects/Hurt.json", name="HurtEffect")])
+
+
 def managers(settings, litter_count):
+    cures = {}
+    if settings.cures:
+        cures = dict(healParticles="/%s/HealParticles" % CURE_EFFECTS,
+                     plantsParticles="/%s/PlantBurst" % CURE_EFFECTS,
+                     hurtEffect="/%s/HurtEffect" % CURE_EFFECTS)
     return [
         obj("GameManager", components=[comp(
             "GameManager", zeroLiveAction="ResetHighestWorlds",
@@ -65,7 +83,7 @@ def managers(settings, litter_count):
             defaultLive=3, defaultBullet=3, powerCanvas="/PowerMeter",
             powerEffectParticles="/PowerParticles",
             superPowerEffect="/%s/Aura" % settings.hero,
-            dogPainAudio=clip("Hurt"), trashToCollect=litter_count)]),
+            dogPainAudio=clip("Hurt"), trashToCollect=litter_count, **cures)]),
         obj("LevelManager", components=[comp(
             "LevelManager", isLastLevelOfWorld=settings.last_of_world,
             nextLevelName=settings.next_level, levelNo=settings.level_no,
@@ -166,4 +184,6 @@ def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set
                  position=ground.on_ground(x, 0.02))
             for i, x in enumerate(settings.checkpoints)]),
     ] + grouped + [hero] + power_effects() + [screens]
+    if settings.cures:
+        objects.append(cure_effects())
     return {"scene": settings.scene, "objects": objects}

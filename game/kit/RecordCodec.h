@@ -1,5 +1,6 @@
-// Reading and writing small value types (the focus box, the probe's contact flags) as JSON
-// objects of named members, so scene files can set them and the state dump shows them.
+// Reading and writing small value types (the camera's focus box, a probe's contact flags, the
+// mover's collision record) as JSON objects of named members, so scene files can set them and
+// the state dump shows them. List the members in declaration order: the dump keeps it.
 #pragma once
 
 #include <functional>
