@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/SceneLookup.h"
 #include "game/story/cages/CloakManCues.h"
-#include "game/story/cages/FindInScene.h"
 
 namespace fen::game {
 
@@ -22,7 +22,7 @@ namespace {
 constexpr float kStopBeforeSpider = 3;
 
 Component* FindSpider() {
-  return dynamic_cast<Component*>(FindInScene<ISpiderThanked>());
+  return SceneLookup::ComponentOf(SceneLookup::FindActive<ISpiderThanked>());
 }
 }  // namespace
 

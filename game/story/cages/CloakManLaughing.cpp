@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/SceneLookup.h"
 #include "game/story/cages/CloakManCues.h"
-#include "game/story/cages/FindInScene.h"
 
 namespace fen::game {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr float kStopBeforeBunny = 2;
 
 Component* FindRescuer() {
-  return dynamic_cast<Component*>(FindInScene<IBunnySaved>());
+  return SceneLookup::ComponentOf(SceneLookup::FindActive<IBunnySaved>());
 }
 }  // namespace
 

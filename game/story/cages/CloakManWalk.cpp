@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/screens/MenuManager.h"
+#include "game/flow/ILevelScreens.h"
+#include "game/flow/SceneLookup.h"
 #include "game/story/cages/CloakManCues.h"
 
 namespace fen::game {
@@ -28,7 +29,7 @@ void CloakManWalk::Step(const ICloakManCue& cue, Progress& progress) const {
   if (audioSource && audioSource->IsPlaying()) return;
   // Once: the laugh's end finishes the level, and nothing after it may finish it again.
   progress.finished = true;
-  if (MenuManager* menu = MenuManager::Instance) menu->Gamefinish();
+  if (auto* screens = SceneLookup::FindActive<ILevelScreens>()) screens->Gamefinish();
   if (animator) animator->SetEnabled(false);
   if (audioSource) audioSource->SetEnabled(false);
 }

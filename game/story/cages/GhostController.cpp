@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
-#include "game/story/cages/FindInScene.h"
 #include "game/story/cages/ISunFaces.h"
 
 namespace fen::game {
@@ -96,7 +96,7 @@ void GhostController::Vanish() {
   lerpedColor = initColor;
   Tint(initColor);
   if (!SceneRules::GhostScaresTheSun()) return;
-  if (ISunFaces* sun = FindInScene<ISunFaces>()) {
+  if (ISunFaces* sun = SceneLookup::FindActive<ISunFaces>()) {
     sun->HAppy();
     Log::Info("HAPPY");
   } else {

@@ -4,9 +4,9 @@
 #include "engine/components/BoxCollider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/kit/ActorKit.h"
-#include "game/story/cages/FindInScene.h"
 #include "game/story/cages/GhostController.h"
 #include "game/story/cages/ISunFaces.h"
 
@@ -24,7 +24,7 @@ void GhostTriggerPoints::OnTriggerEnter2D(Collider2D* other) {
     Log::Error("GhostTriggerPoints on " + Object()->Path() + ": no GhostController in the scene");
   if (box) box->SetEnabled(false);
   if (!SceneRules::GhostScaresTheSun()) return;
-  if (ISunFaces* sun = FindInScene<ISunFaces>()) {
+  if (ISunFaces* sun = SceneLookup::FindActive<ISunFaces>()) {
     sun->Shocked();
     Log::Info("SHOCKED");
   } else {

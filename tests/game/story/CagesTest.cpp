@@ -18,6 +18,7 @@
 #include "engine/components/Text.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/player/Player.h"
 #include "game/story/cages/CloakManCues.h"
