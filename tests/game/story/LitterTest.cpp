@@ -112,6 +112,10 @@ TEST_F(LitterTest, TheWolfRunsOncePerTriggerInOrderAndThenIsGone) {
   EXPECT_EQ(Wolf().transform().Position(), (Vec3{20, 0.4f, 0})) << "waits at the next home";
   EXPECT_FALSE(Litter().animator->GetBool("run"));
   EXPECT_TRUE(Wolf().GetComponent<SpriteRenderer>()->flipX) << "still facing home";
+  int tasks = Gm().trashCount;
+  PutHero(first.x);
+  EXPECT_EQ(Gm().trashCount, tasks + 1) << "a dropped piece is collected like any other";
+  PutHero(0);
 
   Touch("T0");
   RunSeconds(1);
@@ -126,9 +130,9 @@ TEST_F(LitterTest, TheWolfRunsOncePerTriggerInOrderAndThenIsGone) {
   EXPECT_TRUE(TriggerUsed("T3"));
   ASSERT_TRUE(FinishRun());
   pieces = Dropped();
-  ASSERT_EQ(pieces.size(), 4u);
-  EXPECT_LE(pieces[2]->transform().Position().x, 16);
-  EXPECT_GT(pieces[2]->transform().Position().x, 15.8f);
+  ASSERT_EQ(pieces.size(), 3u) << "the collected one is gone";
+  EXPECT_LE(pieces[1]->transform().Position().x, 16);
+  EXPECT_GT(pieces[1]->transform().Position().x, 15.8f);
   RunSeconds(1);
   EXPECT_EQ(Litter().number, 2) << "no run for the trigger touched during one";
 
@@ -142,7 +146,29 @@ TEST_F(LitterTest, TheWolfRunsOncePerTriggerInOrderAndThenIsGone) {
   RunSeconds(2);
   EXPECT_EQ(Litter().number, 3) << "three homes, three runs";
   EXPECT_FALSE(Wolf().ActiveSelf());
-  EXPECT_EQ(Dropped().size(), 6u);
+  EXPECT_EQ(Dropped().size(), 5u);
+}
+
+TEST_F(LitterTest, ABrokenSetUpIsReportedAndNothingRuns) {
+  LoadLevel();
+  auto doc = nlohmann::json::parse(R"js({"scene": "Extra", "objects": [
+      {"name": "Broken", "components": [{"type": "LitterController"}]},
+      {"name": "Still", "components": [{"type": "Animator"}]},
+      {"name": "NoRun", "components": [{"type": "LitterController", "fields": {
+        "wolf": "/Still", "speed": 5, "runPoints": ["/Broken"]}}]}]})js");
+  SceneFileResult built = BuildSceneJson(engine.GetScene(), doc, "broken.json");
+  ASSERT_TRUE(built.ok);
+  engine.GetScene().Activate(built.roots);
+  engine.Frame();
+  EXPECT_TRUE(Log::ContainsError("Broken: no wolf"));
+  EXPECT_TRUE(Log::ContainsError("Broken: no runPoints"));
+  EXPECT_TRUE(Log::ContainsError("NoRun: fewer litterPoints than runPoints"));
+  // The last controller woken is the scene's: its wolf has no "run" to run with.
+  Touch("T0");
+  RunSeconds(1);
+  EXPECT_TRUE(Log::ContainsError("has no bool \"run\""));
+  EXPECT_TRUE(LitterController::instance->isLittering) << "the run waits for a wolf that runs";
+  EXPECT_TRUE(Dropped().empty());
 }
 
 TEST_F(LitterTest, APieceCountsOnceAndFliesIntoTheBin) {
