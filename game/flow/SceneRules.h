@@ -142,6 +142,12 @@ class SceneRules {
     GameFinish,      // anywhere else: the level finishes
   };
   static FlagEnding FinishFlagEnding();
+
+  // --- Litter and the ghost.
+  // Litter is collected by the hero's shots here, by his touch everywhere else.
+  static bool LitterIsShot() { return Name() == NameOf(kThirdLevel); }
+  // The farm's sun is shocked when the ghost shows up and laughs when it has gone.
+  static bool GhostScaresTheSun() { return BuildIndex() == kFarm; }
 };
 
 inline constexpr std::string_view SceneRules::kHomeScene = NameOf(kMainMenu);

@@ -1,0 +1,9 @@
+#include "game/story/litter/BinParticles.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace fen::game {
+
+FEN_REGISTER(BinParticles) {}
+
+}  // namespace fen::game
