@@ -48,6 +48,7 @@ TEST_P(EveryShowcase, PlaysWithoutAnErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryShowcase,
                          ::testing::Values("story/spray/showcase.json",
+                                           "story/litter/showcase.json",
                                            "enemies/bosses/showcase.json",
                                            "enemies/sprayers/showcase.json"));
 
