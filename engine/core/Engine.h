@@ -1,5 +1,10 @@
-// The engine: the scene, the clock, the store, the build list and the systems (physics, audio,
-// rendering...) that plug into the frame. Frame() runs one frame in the documented order.
+// The engine: the scene, the clock, the input state, the random generator, the layer table,
+// the store, the build list and the systems (physics, audio, rendering...) that plug into the
+// frame. Frame() runs one frame in the documented order.
+//
+// The façades (Time, Input, Random, Prefs, SceneManager, the layer names) reach the current
+// engine: the one that last began a frame, loaded a scene or was created. Several engines may
+// live side by side (a replay checked beside a live run, tests); none touches another's state.
 #pragma once
 
 #include <memory>
@@ -7,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
+#include "engine/core/LayerTable.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace fen {
 
@@ -50,6 +59,10 @@ class Engine {
   static Engine* Current();
 
   Scene& GetScene() { return scene_; }
+  Clock& GetClock() { return clock_; }
+  InputState& GetInput() { return input_; }
+  RandomState& GetRandom() { return random_; }
+  LayerTable& GetLayers() { return layers_; }
   PrefStore& Prefs() { return *prefs_; }
   const EngineOptions& Options() const { return options_; }
   bool Headless() const { return options_.headless; }
@@ -93,8 +106,13 @@ class Engine {
     int framesLeft = 0;
   };
   void FinishPendingLoad();
+  void MakeCurrent();
 
   EngineOptions options_;
+  Clock clock_;
+  InputState input_;
+  RandomState random_;
+  LayerTable layers_;
   Scene scene_;
   std::unique_ptr<PrefStore> prefs_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -103,7 +121,6 @@ class Engine {
   std::string activeName_;
   int activeIndex_ = -1;
   bool quit_ = false;
-  Engine* previous_ = nullptr;
 };
 
 // The façades game code uses.
