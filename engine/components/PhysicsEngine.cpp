@@ -38,7 +38,7 @@ PhysicsEngine::~PhysicsEngine() {
 }
 
 PhysicsEngine* PhysicsEngine::Current() {
-  return CurrentPhysics();
+  return CurrentSystem(CurrentPhysics());
 }
 
 void PhysicsEngine::OnAttach(Engine& engine) {

@@ -58,6 +58,7 @@ void Engine::MakeCurrent() {
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
   MakeCurrent();
+  system->engine_ = this;
   systems_.push_back(std::move(system));
   systems_.back()->OnAttach(*this);
 }

@@ -21,12 +21,13 @@
 namespace fen {
 
 class PrefStore;
+class Engine;
 
 // A system that takes part in the frame (physics, audio, rendering). All hooks are optional.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void OnAttach(class Engine&) {}
+  virtual void OnAttach(Engine&) {}
   virtual void OnSceneLoaded() {}
   // The interface button events of this frame (by object path), at the input phase.
   virtual void OnInputEvents(const std::vector<struct InputEvent>& /*buttons*/) {}
@@ -35,6 +36,12 @@ class EngineSystem {
   virtual void Render() {}
   virtual void EndFrame() {}
   virtual void OnDetach() {}
+  // The engine this system joined (null before it joined one).
+  Engine* AttachedEngine() const { return engine_; }
+
+ private:
+  friend class Engine;
+  Engine* engine_ = nullptr;
 };
 
 struct EngineOptions {
@@ -122,6 +129,15 @@ class Engine {
   int activeIndex_ = -1;
   bool quit_ = false;
 };
+
+// The current engine's system of type `S`, kept in `cache` between calls, so a system's static
+// Current() follows the engine that runs. The system clears `cache` when it leaves.
+template <class S>
+S* CurrentSystem(S*& cache) {
+  Engine* e = Engine::Current();
+  if (!cache || cache->AttachedEngine() != e) cache = e ? e->GetSystem<S>() : nullptr;
+  return cache;
+}
 
 // The façades game code uses.
 struct ActiveScene {
