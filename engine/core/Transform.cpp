@@ -12,6 +12,10 @@ Vec2 Rotate(Vec2 v, float degrees) {
   float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+// An odd number of flipped axes: the chain is a mirror image.
+bool Mirrored(Vec3 scale) {
+  return (scale.x < 0) != (scale.y < 0);
+}
 }  // namespace
 
 void Transform::Touch() {
@@ -60,10 +64,26 @@ Transform::Pose Transform::WorldPose() const {
   w.offset = {p.offset.x + (p.xx * local.offset.x + p.yx * local.offset.y),
               p.offset.y + (p.xy * local.offset.x + p.yy * local.offset.y)};
   w.z = p.z + local.z * p.scale.z;
-  // In a mirror a turn to the left shows as a turn to the right.
-  w.rotation = p.rotation + (p.Mirrored() ? -localRotation_ : localRotation_);
-  w.scale = {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z};
+  w.rotation = p.rotation;
+  w.scale = p.scale;
+  Orient(w.rotation, w.scale);
   return w;
+}
+
+void Transform::Orient(float& rotation, Vec3& scale) const {
+  // In a mirror a turn to the left shows as a turn to the right.
+  rotation += Mirrored(scale) ? -localRotation_ : localRotation_;
+  scale = {scale.x * localScale_.x, scale.y * localScale_.y, scale.z * localScale_.z};
+}
+
+void Transform::WorldOrientation(float& rotation, Vec3& scale) const {
+  if (parent_) {
+    parent_->WorldOrientation(rotation, scale);
+    Orient(rotation, scale);
+  } else {
+    rotation = localRotation_;
+    scale = localScale_;
+  }
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -95,21 +115,30 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 float Transform::Rotation() const {
-  return parent_ ? WorldPose().rotation : localRotation_;
+  float rotation;
+  Vec3 scale;
+  WorldOrientation(rotation, scale);
+  return rotation;
 }
 
-float Transform::LocalRotationUnder(const Pose& parent, float worldDegrees) {
-  float turn = worldDegrees - parent.rotation;
-  return parent.Mirrored() ? -turn : turn;
+float Transform::LocalRotationBelow(float worldDegrees) const {
+  float rotation;
+  Vec3 scale;
+  WorldOrientation(rotation, scale);
+  float turn = worldDegrees - rotation;
+  return Mirrored(scale) ? -turn : turn;
 }
 
 void Transform::SetRotation(float degrees) {
-  localRotation_ = parent_ ? LocalRotationUnder(parent_->WorldPose(), degrees) : degrees;
+  localRotation_ = parent_ ? parent_->LocalRotationBelow(degrees) : degrees;
   Touch();
 }
 
 Vec3 Transform::LossyScale() const {
-  return parent_ ? WorldPose().scale : localScale_;
+  float rotation;
+  Vec3 scale;
+  WorldOrientation(rotation, scale);
+  return scale;
 }
 
 Vec2 Transform::Right() const {
@@ -145,7 +174,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
-    localRotation_ = parent_ ? LocalRotationUnder(parent_->WorldPose(), worldRot) : worldRot;
+    localRotation_ = parent_ ? parent_->LocalRotationBelow(worldRot) : worldRot;
     if (parent_) {
       Vec3 ps = parent_->LossyScale();
       auto div = [](float a, float b) { return b == 0 ? a : a / b; };

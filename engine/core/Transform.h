@@ -74,11 +74,15 @@ class Transform {
     float z = 0;
     float rotation = 0;  // degrees
     Vec3 scale{1, 1, 1};
-    bool Mirrored() const { return (scale.x < 0) != (scale.y < 0); }
   };
   Pose WorldPose() const;
-  // The local rotation that shows as `worldDegrees` below a parent at `parent`.
-  static float LocalRotationUnder(const Pose& parent, float worldDegrees);
+  // Just the rotation and scale of the world pose: what most readers need, without the trig.
+  void WorldOrientation(float& rotation, Vec3& scale) const;
+  // Below a parent of world rotation and scale `rotation`, `scale`, turns and scales them on by
+  // this transform's local rotation and scale: the one rule for world rotation and scale.
+  void Orient(float& rotation, Vec3& scale) const;
+  // The local rotation a child needs to show as `worldDegrees` below this transform.
+  float LocalRotationBelow(float worldDegrees) const;
   void Touch();
   GameObject* owner_;
   Transform* parent_ = nullptr;
