@@ -66,7 +66,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
-  // world = linear * local + offset in the plane; z = z + zScale * local z.
+  // world = linear * local + offset in the plane; world z = z + scale.z * local z.
   struct Pose {
     float xx = 1, xy = 0;  // where local (1, 0) goes
     float yx = 0, yy = 1;  // where local (0, 1) goes
