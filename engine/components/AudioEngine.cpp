@@ -36,7 +36,7 @@ AudioEngine::~AudioEngine() {
 }
 
 AudioEngine* AudioEngine::Current() {
-  return CurrentAudio();
+  return CurrentSystem(CurrentAudio());
 }
 
 void AudioEngine::OnAttach(Engine&) {

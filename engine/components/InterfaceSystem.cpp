@@ -102,7 +102,7 @@ InterfaceSystem::~InterfaceSystem() {
 }
 
 InterfaceSystem* InterfaceSystem::Current() {
-  return CurrentInterface();
+  return CurrentSystem(CurrentInterface());
 }
 
 void InterfaceSystem::OnAttach(Engine& engine) {

@@ -2,7 +2,7 @@
 
 #include "engine/components/Collider2D.h"
 #include "engine/components/PhysicsEngine.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "engine/core/LayerTable.h"
 
 namespace fen {
 namespace {
@@ -85,13 +85,13 @@ void Physics2D::SetGravity(Vec2 g) {
 }
 
 int Layers::NameToLayer(std::string_view name) {
-  return PhysicsLayers::NameToLayer(name);
+  return LayerTable::Current().NameToLayer(name);
 }
 std::string Layers::LayerToName(int layer) {
-  return std::string(PhysicsLayers::LayerToName(layer));
+  return std::string(LayerTable::Current().LayerToName(layer));
 }
 LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
-  return {PhysicsLayers::GetMask(names)};
+  return {LayerTable::Current().GetMask(names)};
 }
 
 }  // namespace fen

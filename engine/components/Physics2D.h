@@ -41,7 +41,7 @@ class Physics2D {
   static void SetGravity(Vec2 g);
 };
 
-// The project's layer table (content/layers.json).
+// The current engine's layer table (content/layers.json; see engine/core/LayerTable.h).
 class Layers {
  public:
   static int NameToLayer(std::string_view name);

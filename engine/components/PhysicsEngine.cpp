@@ -6,10 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/components/Collider2D.h"
 #include "engine/components/Rigidbody2D.h"
-#include "engine/core/Assets.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsLayers.h"
 
 namespace fen {
 namespace {
@@ -28,31 +26,19 @@ Handled* FromOwner(uint64_t owner) {
   return HandleTable::Get({uint32_t(owner & 0xFFFFFFFFu), uint32_t(owner >> 32)});
 }
 
-// The layer table is the project's; it is read once and named layers serve scene files too.
-void LoadLayersOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  PhysicsLayers::Load(Assets::Resolve("layers.json"));
-  LayerNames::Install([](std::string_view n) { return PhysicsLayers::NameToLayer(n); },
-                      [](int l) { return std::string(PhysicsLayers::LayerToName(l)); });
-}
-
 Rigidbody2D* LiveBody(Rigidbody2D* rb) {
   return rb && rb->IsActiveAndEnabled() && !rb->Body().IsNull() ? rb : nullptr;
 }
 }  // namespace
 
-PhysicsEngine::PhysicsEngine() {
-  LoadLayersOnce();
-}
+PhysicsEngine::PhysicsEngine() = default;
 
 PhysicsEngine::~PhysicsEngine() {
   if (CurrentPhysics() == this) CurrentPhysics() = nullptr;
 }
 
 PhysicsEngine* PhysicsEngine::Current() {
-  return CurrentPhysics();
+  return CurrentSystem(CurrentPhysics());
 }
 
 void PhysicsEngine::OnAttach(Engine& engine) {

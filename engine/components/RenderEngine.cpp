@@ -26,7 +26,7 @@ RenderEngine::~RenderEngine() {
 }
 
 RenderEngine* RenderEngine::Current() {
-  return CurrentRender();
+  return CurrentSystem(CurrentRender());
 }
 
 void RenderEngine::SetRenderer(Renderer* renderer) {

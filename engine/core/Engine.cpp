@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Input.h"
@@ -16,6 +18,11 @@ Engine*& CurrentEngine() {
   static Engine* e = nullptr;
   return e;
 }
+// Newest last: when the current engine goes, the newest one left takes over.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
+}
 }  // namespace
 
 Engine* Engine::Current() {
@@ -23,26 +30,35 @@ Engine* Engine::Current() {
 }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-  previous_ = CurrentEngine();
-  CurrentEngine() = this;
-  Scene::SetCurrent(&scene_);
-  Time::Get() = Clock{};
-  Time::Get().frameLength = options_.frameLength;
+  LiveEngines().push_back(this);
+  MakeCurrent();
+  clock_.frameLength = options_.frameLength;
   Random::Seed(options_.seed);
-  Input::Reset();
   TypeRegistry::Get().ResetStatics();
   prefs_ = PrefStore::Open(options_.prefsPath);
 }
 
 Engine::~Engine() {
+  Engine* before = CurrentEngine();
+  MakeCurrent();  // what the scene's OnDestroy calls read is this engine's
   scene_.Clear();
   for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) (*it)->OnDetach();
   systems_.clear();
-  CurrentEngine() = previous_;
-  Scene::SetCurrent(previous_ ? &previous_->scene_ : nullptr);
+  auto& live = LiveEngines();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  Engine* next = before != this ? before : (live.empty() ? nullptr : live.back());
+  CurrentEngine() = next;
+  Scene::SetCurrent(next ? &next->scene_ : nullptr);
+}
+
+void Engine::MakeCurrent() {
+  CurrentEngine() = this;
+  Scene::SetCurrent(&scene_);
 }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+  MakeCurrent();
+  system->engine_ = this;
   systems_.push_back(std::move(system));
   systems_.back()->OnAttach(*this);
 }
@@ -114,6 +130,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
 }
 
 bool Engine::LoadSceneFileNow(const std::string& path, std::string name, int buildIndex) {
+  MakeCurrent();
   SceneFileResult result = BuildSceneFile(scene_, path);
   if (!result.ok) return false;  // the loader said why; the current scene goes on
   scene_.ClearForLoad(result.roots);
@@ -137,9 +154,8 @@ void Engine::FinishPendingLoad() {
 }
 
 void Engine::Frame() {
-  CurrentEngine() = this;
-  Scene::SetCurrent(&scene_);
-  Clock& clock = Time::Get();
+  MakeCurrent();
+  Clock& clock = clock_;
   ++clock.frame;
   clock.deltaTime = float(clock.frameLength * clock.timeScale);
   clock.time += clock.deltaTime;

@@ -1,5 +1,10 @@
-// The engine: the scene, the clock, the store, the build list and the systems (physics, audio,
-// rendering...) that plug into the frame. Frame() runs one frame in the documented order.
+// The engine: the scene, the clock, the input state, the random generator, the layer table,
+// the store, the build list and the systems (physics, audio, rendering...) that plug into the
+// frame. Frame() runs one frame in the documented order.
+//
+// The façades (Time, Input, Random, Prefs, SceneManager, the layer names) reach the current
+// engine: the one that last began a frame, loaded a scene or was created. Several engines may
+// live side by side (a replay checked beside a live run, tests); none touches another's state.
 #pragma once
 
 #include <memory>
@@ -7,17 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
+#include "engine/core/LayerTable.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace fen {
 
 class PrefStore;
+class Engine;
 
 // A system that takes part in the frame (physics, audio, rendering). All hooks are optional.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void OnAttach(class Engine&) {}
+  virtual void OnAttach(Engine&) {}
   virtual void OnSceneLoaded() {}
   // The interface button events of this frame (by object path), at the input phase.
   virtual void OnInputEvents(const std::vector<struct InputEvent>& /*buttons*/) {}
@@ -26,6 +36,12 @@ class EngineSystem {
   virtual void Render() {}
   virtual void EndFrame() {}
   virtual void OnDetach() {}
+  // The engine this system joined (null before it joined one).
+  Engine* AttachedEngine() const { return engine_; }
+
+ private:
+  friend class Engine;
+  Engine* engine_ = nullptr;
 };
 
 struct EngineOptions {
@@ -50,6 +66,10 @@ class Engine {
   static Engine* Current();
 
   Scene& GetScene() { return scene_; }
+  Clock& GetClock() { return clock_; }
+  InputState& GetInput() { return input_; }
+  RandomState& GetRandom() { return random_; }
+  LayerTable& GetLayers() { return layers_; }
   PrefStore& Prefs() { return *prefs_; }
   const EngineOptions& Options() const { return options_; }
   bool Headless() const { return options_.headless; }
@@ -93,8 +113,13 @@ class Engine {
     int framesLeft = 0;
   };
   void FinishPendingLoad();
+  void MakeCurrent();
 
   EngineOptions options_;
+  Clock clock_;
+  InputState input_;
+  RandomState random_;
+  LayerTable layers_;
   Scene scene_;
   std::unique_ptr<PrefStore> prefs_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -103,8 +128,16 @@ class Engine {
   std::string activeName_;
   int activeIndex_ = -1;
   bool quit_ = false;
-  Engine* previous_ = nullptr;
 };
+
+// The current engine's system of type `S`, kept in `cache` between calls, so a system's static
+// Current() follows the engine that runs. The system clears `cache` when it leaves.
+template <class S>
+S* CurrentSystem(S*& cache) {
+  Engine* e = Engine::Current();
+  if (!cache || cache->AttachedEngine() != e) cache = e ? e->GetSystem<S>() : nullptr;
+  return cache;
+}
 
 // The façades game code uses.
 struct ActiveScene {

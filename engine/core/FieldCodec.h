@@ -53,12 +53,10 @@ class LoadContext {
   std::string file_;
 };
 
-// Layer names come from the project's layer table, installed by the engine at start.
+// Layer names from the current engine's layer table (engine/core/LayerTable.h).
 struct LayerNames {
   static int ToLayer(std::string_view name);  // -1 when unknown
   static std::string ToName(int layer);
-  static void Install(std::function<int(std::string_view)> toLayer,
-                      std::function<std::string(int)> toName);
 };
 
 // A set of layers, written in scene files as a list of layer names (or a raw number).

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+
 namespace fen {
 namespace {
 
@@ -39,14 +41,8 @@ constexpr std::array<std::string_view, size_t(Key::Count)> kNames = {"None",    
                                                                      "F9",          "F10",
                                                                      "F11",         "F12"};
 
-struct InputState {
-  std::bitset<size_t(Key::Count)> held, down, up;
-  std::vector<InputEvent> queue, frameEvents;
-  float horizontal = 0;
-};
 InputState& St() {
-  static InputState s;
-  return s;
+  return Input::State();
 }
 float RawHorizontal() {
   const auto& h = St().held;
@@ -146,6 +142,12 @@ const std::vector<InputEvent>& Input::FrameEvents() {
 
 void Input::Reset() {
   St() = InputState{};
+}
+
+InputState& Input::State() {
+  if (Engine* e = Engine::Current()) return e->GetInput();
+  static InputState detached;
+  return detached;
 }
 
 }  // namespace fen

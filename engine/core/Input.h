@@ -1,5 +1,6 @@
 // Keyboard state for the frame, the "Horizontal" axis and the "Jump" button. Events come from
 // the live window or a replay; both go through QueueEvent and apply at the frame's input phase.
+// Each engine has its own input state; the calls below use the current engine's.
 #pragma once
 
 #include <bitset>
@@ -90,6 +91,13 @@ struct InputEvent {
   std::string path;  // for ButtonDown/ButtonUp
 };
 
+// What the keyboard is doing, as of the last input phase, and the events waiting for the next.
+struct InputState {
+  std::bitset<size_t(Key::Count)> held, down, up;
+  std::vector<InputEvent> queue, frameEvents;
+  float horizontal = 0;
+};
+
 class Input {
  public:
   static bool GetKey(Key k);
@@ -110,6 +118,8 @@ class Input {
   // Events applied in the current frame, for recording replays.
   static const std::vector<InputEvent>& FrameEvents();
   static void Reset();
+  // The current engine's state; outside any engine, one state for the process.
+  static InputState& State();
 };
 
 }  // namespace fen

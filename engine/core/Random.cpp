@@ -1,14 +1,11 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Engine.h"
+
 namespace fen {
 namespace {
-struct State {
-  uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
-  uint64_t seed = 0;
-};
-State& S() {
-  static State st;
-  return st;
+RandomState& S() {
+  return Random::State();
 }
 uint32_t Rotl(uint32_t x, int k) {
   return (x << k) | (x >> (32 - k));
@@ -21,8 +18,14 @@ uint64_t SplitMix(uint64_t& x) {
 }
 }  // namespace
 
+RandomState& Random::State() {
+  if (Engine* e = Engine::Current()) return e->GetRandom();
+  static RandomState detached;
+  return detached;
+}
+
 void Random::Seed(uint64_t seed) {
-  State& st = S();
+  RandomState& st = S();
   st.seed = seed;
   uint64_t x = seed;
   uint64_t a = SplitMix(x), b = SplitMix(x);

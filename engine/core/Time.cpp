@@ -1,10 +1,13 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Engine.h"
+
 namespace fen {
 
 Clock& Time::Get() {
-  static Clock clock;
-  return clock;
+  if (Engine* e = Engine::Current()) return e->GetClock();
+  static Clock detached;
+  return detached;
 }
 float Time::DeltaTime() {
   const Clock& c = Get();

@@ -1,6 +1,7 @@
 // Game time. All logic reads time here; nothing reads the system clock. Scaled time stops at a
 // time scale of 0; unscaled time (and the "real" waits) advance by the frame length even in
-// headless runs, so a run is the same on any machine.
+// headless runs, so a run is the same on any machine. Each engine has its own clock; the calls
+// below read the current engine's.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@ class Time {
   static float TimeScale();
   static void SetTimeScale(float scale);
   static uint64_t FrameCount();
+  // The current engine's clock; outside any engine, one clock for the process.
   static Clock& Get();
 };
 

@@ -12,6 +12,10 @@ Vec2 Rotate(Vec2 v, float degrees) {
   float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+// An odd number of flipped axes: the chain is a mirror image.
+bool Mirrored(Vec3 scale) {
+  return (scale.x < 0) != (scale.y < 0);
+}
 }  // namespace
 
 void Transform::Touch() {
@@ -32,19 +36,73 @@ void Transform::SetLocalScale(Vec3 s) {
   Touch();
 }
 
+Transform::Pose Transform::WorldPose() const {
+  // Rotation 0 keeps the exact axes, so unrotated chains compose without rounding.
+  float c = 1, s = 0;
+  if (localRotation_ != 0) {
+    float r = localRotation_ * kDeg2Rad;
+    c = std::cos(r);
+    s = std::sin(r);
+  }
+  Pose local;
+  local.xx = c * localScale_.x;
+  local.xy = s * localScale_.x;
+  local.yx = -s * localScale_.y;
+  local.yy = c * localScale_.y;
+  local.offset = {localPosition_.x, localPosition_.y};
+  local.z = localPosition_.z;
+  local.rotation = localRotation_;
+  local.scale = localScale_;
+  if (!parent_) return local;
+
+  Pose p = parent_->WorldPose();
+  Pose w;
+  w.xx = p.xx * local.xx + p.yx * local.xy;
+  w.xy = p.xy * local.xx + p.yy * local.xy;
+  w.yx = p.xx * local.yx + p.yx * local.yy;
+  w.yy = p.xy * local.yx + p.yy * local.yy;
+  w.offset = {p.offset.x + (p.xx * local.offset.x + p.yx * local.offset.y),
+              p.offset.y + (p.xy * local.offset.x + p.yy * local.offset.y)};
+  w.z = p.z + local.z * p.scale.z;
+  w.rotation = p.rotation;
+  w.scale = p.scale;
+  Orient(w.rotation, w.scale);
+  return w;
+}
+
+void Transform::Orient(float& rotation, Vec3& scale) const {
+  // In a mirror a turn to the left shows as a turn to the right.
+  rotation += Mirrored(scale) ? -localRotation_ : localRotation_;
+  scale = {scale.x * localScale_.x, scale.y * localScale_.y, scale.z * localScale_.z};
+}
+
+void Transform::WorldOrientation(float& rotation, Vec3& scale) const {
+  if (parent_) {
+    parent_->WorldOrientation(rotation, scale);
+    Orient(rotation, scale);
+  } else {
+    rotation = localRotation_;
+    scale = localScale_;
+  }
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 s = LossyScale();
-  Vec2 p = Rotate({local.x * s.x, local.y * s.y}, Rotation());
-  Vec3 origin = Position();
-  return {origin.x + p.x, origin.y + p.y, origin.z + local.z * s.z};
+  Pose p = WorldPose();
+  return {p.offset.x + (p.xx * local.x + p.yx * local.y),
+          p.offset.y + (p.xy * local.x + p.yy * local.y), p.z + local.z * p.scale.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Vec3 origin = Position();
-  Vec3 s = LossyScale();
-  Vec2 p = Rotate({world.x - origin.x, world.y - origin.y}, -Rotation());
+  Pose p = WorldPose();
+  float dx = world.x - p.offset.x, dy = world.y - p.offset.y;
+  // A zero scale squashes an axis; that axis maps back to 0.
   auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-  return {div(p.x, s.x), div(p.y, s.y), div(world.z - origin.z, s.z)};
+  float z = div(world.z - p.z, p.scale.z);
+  if (p.xy == 0 && p.yx == 0) return {div(dx, p.xx), div(dy, p.yy), z};  // unrotated: exact
+  float det = p.xx * p.yy - p.yx * p.xy;
+  if (det != 0) return {(p.yy * dx - p.yx * dy) / det, (p.xx * dy - p.xy * dx) / det, z};
+  Vec2 q = Rotate({dx, dy}, -p.rotation);
+  return {div(q.x, p.scale.x), div(q.y, p.scale.y), z};
 }
 
 Vec3 Transform::Position() const {
@@ -57,18 +115,30 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 float Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+  float rotation;
+  Vec3 scale;
+  WorldOrientation(rotation, scale);
+  return rotation;
+}
+
+float Transform::LocalRotationBelow(float worldDegrees) const {
+  float rotation;
+  Vec3 scale;
+  WorldOrientation(rotation, scale);
+  float turn = worldDegrees - rotation;
+  return Mirrored(scale) ? -turn : turn;
 }
 
 void Transform::SetRotation(float degrees) {
-  localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
+  localRotation_ = parent_ ? parent_->LocalRotationBelow(degrees) : degrees;
   Touch();
 }
 
 Vec3 Transform::LossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->LossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+  float rotation;
+  Vec3 scale;
+  WorldOrientation(rotation, scale);
+  return scale;
 }
 
 Vec2 Transform::Right() const {
@@ -104,7 +174,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
-    localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
+    localRotation_ = parent_ ? parent_->LocalRotationBelow(worldRot) : worldRot;
     if (parent_) {
       Vec3 ps = parent_->LossyScale();
       auto div = [](float a, float b) { return b == 0 ? a : a / b; };

@@ -78,30 +78,6 @@ void TypeRegistry::ResetStatics() const {
 
 // ---- field codec helpers ----
 
-namespace {
-struct LayerTable {
-  std::function<int(std::string_view)> toLayer;
-  std::function<std::string(int)> toName;
-};
-LayerTable& Layers() {
-  static LayerTable t;
-  return t;
-}
-}  // namespace
-
-int LayerNames::ToLayer(std::string_view name) {
-  if (Layers().toLayer) return Layers().toLayer(name);
-  return name == "Default" ? 0 : -1;
-}
-std::string LayerNames::ToName(int layer) {
-  if (Layers().toName) return Layers().toName(layer);
-  return layer == 0 ? "Default" : std::string();
-}
-void LayerNames::Install(std::function<int(std::string_view)> toLayer,
-                         std::function<std::string(int)> toName) {
-  Layers() = {std::move(toLayer), std::move(toName)};
-}
-
 bool FieldCodec<LayerMask>::Read(LayerMask& v, const nlohmann::json& j, LoadContext&,
                                  std::string& err) {
   if (j.is_number_integer()) {

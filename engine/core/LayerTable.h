@@ -1,9 +1,11 @@
 // The project's 32 named layers, read from content/layers.json:
 //   { "layers": { "0": "Default", "8": "Player", ... } }
-// Until a table is loaded the first use reads that file; if it cannot be read, only the five
+// The table belongs to the scene graph: scene files name layers, with or without physics. Each
+// engine has its own, read from that file on first use; if it cannot be read, only the five
 // built-in layers (Default, TransparentFX, Ignore Raycast, Water, UI) have names.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -11,26 +13,37 @@
 
 namespace fen {
 
-class PhysicsLayers final {
+class LayerTable {
  public:
   static constexpr int kCount = 32;
-  // Every layer but "Ignore Raycast" (2): what casts see when the caller names no mask.
+  // Every layer but "Ignore Raycast" (2).
   static constexpr uint32_t kDefaultRaycastMask = ~(1u << 2);
+
+  // The current engine's table; outside any engine, one table for the process.
+  static LayerTable& Current();
 
   // Replace the table from a file. A file that cannot be read or parsed, or holds a bad entry,
   // is refused with an error naming the file and the entry; the current table then stays.
-  static bool Load(const std::string& path);
+  bool Load(const std::string& path);
   // Same, from text already in memory; `sourceName` names it in errors.
-  static bool LoadFromText(std::string_view text, std::string_view sourceName);
+  bool LoadFromText(std::string_view text, std::string_view sourceName);
   // Back to the five built-in names (tests use this to start clean).
-  static void ResetToBuiltIn();
+  void ResetToBuiltIn();
 
   // Layer index of `name`, or -1 when no layer has that name.
-  static int NameToLayer(std::string_view name);
+  int NameToLayer(std::string_view name) const;
   // Name of layer `layer`; empty for unnamed layers and indices outside 0..31.
-  static std::string_view LayerToName(int layer);
+  std::string_view LayerToName(int layer) const;
   // Mask with the bit of every named layer set; unknown names add nothing.
-  static uint32_t GetMask(std::initializer_list<std::string_view> names);
+  uint32_t GetMask(std::initializer_list<std::string_view> names) const;
+
+ private:
+  using Names = std::array<std::string, kCount>;
+  static Names BuiltInNames();
+  const Names& Loaded() const;
+  // Read lazily: a table nobody asks about costs no file read.
+  mutable Names names_ = BuiltInNames();
+  mutable bool loaded_ = false;
 };
 
 }  // namespace fen
