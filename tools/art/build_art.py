@@ -23,6 +23,7 @@ import backgrounds  # noqa: E402
 import ui  # noqa: E402
 import controllers  # noqa: E402
 import story_spray  # noqa: E402
+import story_props  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -154,10 +155,12 @@ def main():
     backgrounds.build()
     ui.build()
     story_spray.build()
+    story_props.build()
     controllers.build()
     story_spray.build_controllers()
+    story_props.build_controllers()
     with open(DOC, "w") as f:
-        f.write(HEADER + art_table() + CONTROLLERS)
+        f.write(HEADER + art_table() + CONTROLLERS + story_props.CONTROLLERS)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")
