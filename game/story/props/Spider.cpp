@@ -101,7 +101,8 @@ void Spider::TreeFallsSilent() {
 // Asked every frame once the tree is silent; the thanks happen once.
 void Spider::WeblineDescends() {
   if (webLineAnim) webLineAnim->SetBool("descend", true);
-  HelperFunctions::Invoke(this, [this] { ThankYou(); }, kThanksDelay, true);
+  HelperFunctions::Invoke(
+      this, [this] { ThankYou(); }, kThanksDelay, true);
 }
 
 void Spider::ThankYou() {

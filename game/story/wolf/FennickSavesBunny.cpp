@@ -23,10 +23,10 @@ FEN_REGISTER(FennickSavesBunny) {
 }
 
 namespace {
-constexpr float kStartDelay = 2;        // the scene settles before the hero sets off
-constexpr float kWalkSpeed = 3;         // units per second, to the right
-constexpr float kReachDistance = 3;     // close enough for the bunny to thank
-constexpr float kCloakManDelay = 5;     // after the hero has reached the bunny
+constexpr float kStartDelay = 2;     // the scene settles before the hero sets off
+constexpr float kWalkSpeed = 3;      // units per second, to the right
+constexpr float kReachDistance = 3;  // close enough for the bunny to thank
+constexpr float kCloakManDelay = 5;  // after the hero has reached the bunny
 }  // namespace
 
 void FennickSavesBunny::ResetStatics() {
@@ -40,7 +40,8 @@ void FennickSavesBunny::Awake() {
 void FennickSavesBunny::Start() {
   anim = Object()->GetComponent<Animator>();
   if (!bunny) Log::Error("FennickSavesBunny on " + Object()->Path() + ": no bunny to walk to");
-  HelperFunctions::Invoke(this, [this] { move = true; }, kStartDelay, true);
+  HelperFunctions::Invoke(
+      this, [this] { move = true; }, kStartDelay, true);
 }
 
 void FennickSavesBunny::Update() {
@@ -57,7 +58,8 @@ void FennickSavesBunny::SaveBunny() {
     // The cue counts from the first frame by the bunny; later frames would only repeat it.
     if (!arrived_) {
       arrived_ = true;
-      HelperFunctions::Invoke(this, [this] { cloakmanComes = true; }, kCloakManDelay, true);
+      HelperFunctions::Invoke(
+          this, [this] { cloakmanComes = true; }, kCloakManDelay, true);
     }
   } else {
     if (anim) anim->SetBool("walk", true);

@@ -29,10 +29,10 @@ FEN_REGISTER(HeroTrapsWolf) {
 }
 
 namespace {
-constexpr float kStopX = 3;        // the hero speaks from here
-constexpr float kWalkSpeed = 3;    // units per second, to the right
+constexpr float kStopX = 3;          // the hero speaks from here
+constexpr float kWalkSpeed = 3;      // units per second, to the right
 constexpr float kSorryDelay = 0.5f;  // the wolf answers this long after the hero's line
-constexpr float kSceneStep = 1;    // each of the two steps towards the bunny's scene
+constexpr float kSceneStep = 1;      // each of the two steps towards the bunny's scene
 constexpr const char* kNextScene = "BunnyScene";
 
 void SetActive(const Ref<GameObject>& obj, bool active) {
@@ -82,7 +82,8 @@ void HeroTrapsWolf::FennickTalks() {
   // Asked every frame until the wolf answers; the answer itself happens once.
   if (!isSorry && !Speaking()) {
     SetHeroBool("talk", false);
-    HelperFunctions::Invoke(this, [this] { IamSorry(); }, kSorryDelay, true);
+    HelperFunctions::Invoke(
+        this, [this] { IamSorry(); }, kSorryDelay, true);
   }
 }
 
@@ -109,7 +110,8 @@ void HeroTrapsWolf::BunnyScene() {
       [this] {
         if (bunnyCalled) return;
         bunnyCalled = true;
-        HelperFunctions::Invoke(this, [] { CallTheBunnyScene(); }, kSceneStep, true);
+        HelperFunctions::Invoke(
+            this, [] { CallTheBunnyScene(); }, kSceneStep, true);
       },
       kSceneStep, true);
   isSorry = false;

@@ -32,7 +32,8 @@ void InToCave::FollowTheWolf() {
     if (menu->LoadingScreen) menu->LoadingScreen->SetActive(true);
   // The story scenes have no score of their own; the finish screen after them shows this one.
   if (GameManager::Instance) Prefs::SetInt(kScoreKey, GameManager::Instance->Point);
-  HelperFunctions::Invoke(this, [] { SceneManager::LoadScene(kNextScene); }, kLoadDelay, true);
+  HelperFunctions::Invoke(
+      this, [] { SceneManager::LoadScene(kNextScene); }, kLoadDelay, true);
 }
 
 }  // namespace fen::game

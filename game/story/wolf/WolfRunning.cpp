@@ -18,7 +18,7 @@ FEN_REGISTER(WolfRunning) {
 }
 
 namespace {
-constexpr float kRunSpeed = 10;     // units per second, to the right
+constexpr float kRunSpeed = 10;       // units per second, to the right
 constexpr float kStrideDelay = 0.3f;  // the run lags the animation by this much
 }  // namespace
 

@@ -27,7 +27,7 @@ namespace fen::game::testing {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kHeroLine = 1.0;  // thanks.wav
+constexpr double kHeroLine = 1.0;   // thanks.wav
 constexpr double kSorryLine = 1.5;  // threat.wav
 
 class WolfStoryTest : public GameTest {
@@ -145,8 +145,9 @@ class TrappedWolfTest : public WolfStoryTest, public ::testing::WithParamInterfa
 
 TEST_P(TrappedWolfTest, TheHeroSpeaksTheWolfSaysSorryAndTheBunnysSceneFollows) {
   const TrappedCase& c = GetParam();
-  LoadFixture("trapped.json", "WolfTrappedScene", 4,
-              [&] { Find("Hero")->transform().SetPosition({c.heroX, 0.5f, 0}); });
+  LoadFixture("trapped.json", "WolfTrappedScene", 4, [&] {
+    Find("Hero")->transform().SetPosition({c.heroX, 0.5f, 0});
+  });
   HeroTrapsWolf& hero = Hero();
   GameObject* sorryBubble = Child("Wolf", "Bubble");
   GameObject* heroBubble = Child("Hero", "Bubble");
