@@ -81,15 +81,21 @@ def spikes():
 
 
 def trap(k):
-    """A toothed snap trap, 1 unit wide: open (k 0), half shut (1), shut (2)."""
-    out = [rect(-48, -10, 96, 10, 3, "#6a5a4a", O, 2.5), circle(0, -10, 7, "#8a8a92", O, 2)]
-    lift = [34, 18, 4][k]
+    """A toothed snap trap, 1 unit wide: open (k 0), half shut (1), shut (2). Each jaw is a
+    quarter ring hinged at its outer foot; shut, the two meet in an arch over the plate."""
+    import math
+    out = [rect(-48, -10, 96, 10, 4, "#6a5a4a", O, 2.5), circle(0, -10, 6, "#d8b040", O, 2)]
+    opened = [80, 40, 0][k]  # degrees each jaw is folded out from the arch
     for s in (-1, 1):
-        jaw = [(0, -10)]
-        for i in range(6):
-            jaw += [(s * (8 * i + 4), -10 - lift - 10), (s * (8 * i + 8), -10 - lift)]
-        out.append(path("M" + " L".join(f"{x} {y}" for x, y in jaw), None, "#b8bcc4", 4))
-        out.append(path("M" + " L".join(f"{x} {y}" for x, y in jaw), None, O, 1.2))
+        outer, inner = [], []
+        for i in range(10):
+            t = math.radians(90 * i / 9)
+            outer.append((s * 40 * math.cos(t), -40 * math.sin(t)))
+            r = 30 if i % 2 else 24  # teeth on the inside
+            inner.append((s * r * math.cos(t), -r * math.sin(t)))
+        jaw = polygon(outer + inner[::-1], "#c8ccd4", O, 2.5)
+        out.append(group([jaw], f"translate({s * 40} -10) rotate({s * opened}) "
+                                f"translate({-s * 40} 0)"))
     return "".join(out)
 
 
@@ -172,9 +178,9 @@ def build():
     save("story/webline", d, "the spider's thread, lowering in four steps", pivot=(0.5, 1),
          grid=(len(WEB_LENGTHS), 1, len(WEB_LENGTHS)))
     save("story/spikes", spikes(), "a row of spikes", pivot=(0.5, 0))
-    d = Doc(300, 70)
+    d = Doc(480, 70)  # wide cells: the open jaws lie flat beside the plate
     for k in range(3):
-        d.add(group(trap(k), translate(100 * k + 50, 68)))
+        d.add(group(trap(k), translate(160 * k + 80, 68)))
     save("story/trap", d, "snap trap: open, closing, shut", pivot=(0.5, 0), grid=(3, 1, 3))
     save("story/boat", boat(), "a rowing boat", pivot=(0.5, 0))
     save("story/sign_broken", sign(False), "a broken sign", pivot=(0.5, 0))
