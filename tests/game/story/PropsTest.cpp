@@ -14,9 +14,11 @@
 #include "engine/core/Scene.h"
 #include "game/camera/CameraFollow.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/IHappyEnding.h"
 #include "game/flow/SoundManager.h"
 #include "game/pickups/FinishFlagActors.h"
 #include "game/player/Player.h"
+#include "game/story/props/IndividualSound.h"
 #include "game/story/props/MoveUp.h"
 #include "game/story/props/PartEffect.h"
 #include "game/story/props/PlayerSnifAnim.h"
@@ -27,6 +29,18 @@ namespace fen::game::testing {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// The farm's sun as the last music trigger sees it.
+class SunProbe final : public Component, public IHappyEnding {
+ public:
+  int endings = 0;
+  void HAppyEnd() override { ++endings; }
+};
+
+const bool kSunRegistered = [] {
+  RegisterType<SunProbe>("SunProbe");
+  return true;
+}();
 constexpr double kTreeLine = 1.5;    // threat.wav
 constexpr double kSpiderLine = 1.0;  // thanks.wav
 
@@ -188,6 +202,27 @@ TEST_F(PropsTest, AHeroExactlyOnTheTriggersLineLeavesToTheLeft) {
   Find("Music")->transform().SetPosition({30, 20, 0});  // the area leaves him where he stands
   engine.RunFrames(3);
   EXPECT_EQ(SoundManager::Instance->musicAudio->clip->name, "MusicPark");
+}
+
+TEST_F(PropsTest, TheLastMusicTriggerEndsTheMusicAndLetsTheHeroWalkOutLater) {
+  auto* sun = engine.GetScene().CreateObject("Sun")->AddComponent<SunProbe>();
+  Find("Music")->GetComponent<IndividualSound>()->AtEnd = true;
+  Hero().autoWalk = true;
+  HeroTo(29.8f);
+  HeroTo(35);
+  EXPECT_EQ(sun->endings, 1);
+  EXPECT_FALSE(Hero().autoWalk);
+  EXPECT_FALSE(SoundManager::Instance->musicAudio->Enabled());
+  double walks = SecondsUntil([&] { return Hero().autoWalk; }, 16);
+  EXPECT_NEAR(walks, 15 - 3 * kFrame, 2 * kFrame);
+}
+
+TEST_F(PropsTest, TheLastMusicTriggerWorksWithoutASun) {
+  Find("Music")->GetComponent<IndividualSound>()->AtEnd = true;
+  HeroTo(29.8f);
+  HeroTo(35);
+  EXPECT_FALSE(Hero().autoWalk);
+  EXPECT_FALSE(SoundManager::Instance->musicAudio->Enabled());
 }
 
 // ---------------------------------------------------------------- the spider and the tree
