@@ -36,17 +36,17 @@ def hero_actor(name, script):
 def wolf_templates():
     # Authored mirrored: the art faces right, so at rest the wolf looks left at the hero and
     # the run's flip turns him to the right.
-    tpl("RunningWolf.json", obj("RunningWolf", scale=[-1, 1, 1], components=[
+    tpl("RunningWolf.json", obj("RunningWolf", layer="Trigger", scale=[-1, 1, 1], components=[
         sprite("art/characters/wolf_idle.svg#0", order=ORDER_ACTOR),
         comp("Animator", controller="anim/wolf.anim.json"),
         box([1.2, 0.9], offset=[0, 0.45], trigger=True), kinematic(),
         comp("WolfRunning")]))
-    tpl("WolfFall.json", obj("WolfFall", components=[
+    tpl("WolfFall.json", obj("WolfFall", layer="Trigger", components=[
         box([1, 4], offset=[0, 2], trigger=True), comp("WolfFall")]))
-    tpl("CaveEntrance.json", obj("CaveEntrance", components=[
+    tpl("CaveEntrance.json", obj("CaveEntrance", layer="Trigger", components=[
         sprite("art/story/cave_mouth.svg", order=ORDER_PROP - 2),
         box([1, 3], offset=[0, 1.5], trigger=True), comp("InToCave")],
-        children=[obj("CaveCollider", position=[-0.8, 0], components=[
+        children=[obj("CaveCollider", layer="Trigger", position=[-0.8, 0], components=[
             box([0.4, 3], offset=[0, 1.5], trigger=True)])]))
     tpl("TrappedWolf.json", obj("TrappedWolf", components=[
         sprite("art/characters/wolf_idle.svg#0", order=ORDER_ACTOR, flip=True),
@@ -88,39 +88,39 @@ def spider_ending():
 
 def prop_templates():
     tpl("SpiderEnding.json", spider_ending())
-    tpl("Spikes.json", obj("Spikes", components=[
+    tpl("Spikes.json", obj("Spikes", layer="Trigger", components=[
         sprite("art/story/spikes.svg", order=ORDER_PROP),
         box([0.9, 0.3], offset=[0, 0.15], trigger=True), comp("Spike")]))
-    tpl("Trap.json", obj("Trap", components=[
+    tpl("Trap.json", obj("Trap", layer="Trigger", components=[
         sprite("art/story/trap.svg#0", order=ORDER_PROP),
         comp("Animator", controller="anim/trap.anim.json"),
         comp("AudioSource", clip=clip("TrapSnap")),
         box([0.8, 0.3], offset=[0, 0.15], trigger=True), comp("Trap"), comp("SoundTriger")]))
-    tpl("Downdraft.json", obj("Downdraft", components=[
+    tpl("Downdraft.json", obj("Downdraft", layer="Trigger", components=[
         box([1.5, 4], offset=[0, 2], trigger=True), comp("SendDown")], children=[
         obj("Air", position=[0, 2], components=[particles(
             ["art/story/heal_sparkle.svg#0"], startSpeed=2, startLifetime=1.5, startSize=0.15,
             rateOverTime=8, shape="Box", shapeBoxSize=[1.4, 0.2], shapeRotation=[0, 0, 180],
             startColor=[0.85, 0.95, 1, 0.6], sortingOrder=ORDER_FX)])]))
-    tpl("SoundTrigger.json", obj("SoundTrigger", components=[
+    tpl("SoundTrigger.json", obj("SoundTrigger", layer="Trigger", components=[
         comp("AudioSource", clip=clip("Coin")), box([1, 3], offset=[0, 1.5], trigger=True),
         comp("SoundTriger")]))
-    tpl("MusicTrigger.json", obj("MusicTrigger", components=[
+    tpl("MusicTrigger.json", obj("MusicTrigger", layer="Trigger", components=[
         box([1, 8], offset=[0, 4], trigger=True),
         comp("IndividualSound", leftMusic=clip("MusicPark"), rightMusic=clip("MusicCave"))]))
-    tpl("Boat.json", obj("Boat", components=[
+    tpl("Boat.json", obj("Boat", layer="Trigger", components=[
         sprite("art/story/boat.svg", order=ORDER_PROP + 2),
         box([2.4, 0.6], offset=[0, 0.6], trigger=True), comp("BoatScript")]))
-    tpl("SmellySpot.json", obj("SmellySpot", components=[
+    tpl("SmellySpot.json", obj("SmellySpot", layer="Trigger", components=[
         box([0.8, 1], offset=[0, 0.5], trigger=True), comp("PlayerSnifs")]))
-    tpl("Sign.json", obj("Sign", components=[
+    tpl("Sign.json", obj("Sign", layer="Trigger", components=[
         comp("AudioSource"), box([0.9, 1.1], offset=[0, 0.55], trigger=True),
         comp("ChangeImageOnColllider", ShowImage="Fixed", HideImage="Broken",
              impact=clip("BlockBump"))], children=[
         obj("Broken", components=[sprite("art/story/sign_broken.svg", order=ORDER_PROP)]),
         obj("Fixed", active=False,
             components=[sprite("art/story/sign_fixed.svg", order=ORDER_PROP)])]))
-    tpl("Hearts.json", obj("Hearts", components=[
+    tpl("Hearts.json", obj("Hearts", layer="Trigger", components=[
         box([1, 1.5], offset=[0, 0.75], trigger=True), comp("PartEffect", HeartEffect="Burst")],
         children=[obj("Burst", position=[0, 1], components=[particles(
             ["art/story/heart.svg"], playOnAwake=False, looping=False, duration=1,
