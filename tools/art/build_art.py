@@ -27,6 +27,7 @@ import enemies_hazards  # noqa: E402
 import enemies_walkers  # noqa: E402
 import enemies_bosses  # noqa: E402
 import story_cages  # noqa: E402
+import story_props  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -165,15 +166,17 @@ def main():
     backgrounds.build()
     ui.build()
     story_spray.build()
+    story_props.build()
     controllers.build()
     story_spray.build_controllers()
+    story_props.build_controllers()
     enemies_hazards.build()
     enemies_walkers.build()
     enemies_bosses.build()
     story_cages.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
-                story_cages.CONTROLLERS_DOC)
+                story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")
