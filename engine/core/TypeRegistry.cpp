@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace fen {
 
 const TypeInfo* TypeInfo::Base() const {
@@ -68,8 +70,20 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
-void TypeRegistry::AddStatic(std::string name, std::function<nlohmann::json()> write) {
-  statics_.push_back({std::move(name), std::move(write)});
+void TypeRegistry::AddStatic(std::string name, std::function<void(nlohmann::json&)> writeTo) {
+  statics_.push_back({std::move(name), std::move(writeTo)});
+}
+
+nlohmann::json FieldInfo::write(const Component& c) const {
+  nlohmann::json out;
+  writeTo(c, out);
+  return out;
+}
+
+nlohmann::json StaticInfo::write() const {
+  nlohmann::json out;
+  writeTo(out);
+  return out;
 }
 
 void TypeRegistry::ResetStatics() const {
@@ -119,8 +133,8 @@ bool FieldCodec<LayerMask>::Read(LayerMask& v, const nlohmann::json& j, LoadCont
   return true;
 }
 
-nlohmann::json FieldCodec<LayerMask>::Write(const LayerMask& v) {
-  nlohmann::json a = nlohmann::json::array();
+void FieldCodec<LayerMask>::WriteTo(const LayerMask& v, nlohmann::json& a) {
+  a = nlohmann::json::array();
   for (int i = 0; i < 32; ++i) {
     if (!v.Contains(i)) continue;
     std::string n = LayerNames::ToName(i);
@@ -129,7 +143,6 @@ nlohmann::json FieldCodec<LayerMask>::Write(const LayerMask& v) {
     else
       a.push_back(n);
   }
-  return a;
 }
 
 namespace codec {
