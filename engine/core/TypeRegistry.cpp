@@ -1,5 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cassert>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -37,7 +38,10 @@ const std::vector<const FieldInfo*>& TypeInfo::AllFields() const {
   if (allFieldsCached_) return allFields_;
   allFieldsCached_ = true;
   std::vector<const TypeInfo*> chain;
-  for (const TypeInfo* t = this; t && chain.size() < 16; t = t->Base()) chain.push_back(t);
+  for (const TypeInfo* t = this; t && chain.size() < 16; t = t->Base()) {
+    assert((!t->baseType || t->Base()) && "a base named with Base<B>() is registered too");
+    chain.push_back(t);
+  }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (const auto& f : (*it)->fields) allFields_.push_back(&f);
   return allFields_;
@@ -49,7 +53,11 @@ TypeRegistry& TypeRegistry::Get() {
 }
 
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
-  if (auto it = byName_.find(name); it != byName_.end()) return *it->second;
+  if (auto it = byName_.find(name); it != byName_.end()) {
+    // Two classes under one name would share one field list.
+    assert(it->second->type == type && "one class per registered name");
+    return *it->second;
+  }
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   info->type = type;
