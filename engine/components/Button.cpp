@@ -1,5 +1,7 @@
 #include "engine/components/Button.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/components/Image.h"
 #include "engine/components/RectTransform.h"
@@ -179,13 +181,15 @@ bool FieldCodec<ui::ButtonBinding>::Read(ui::ButtonBinding& v, const nlohmann::j
   return true;
 }
 
-nlohmann::json FieldCodec<ui::ButtonBinding>::Write(const ui::ButtonBinding& v) {
-  if (v.operation.empty() && !v.target.Id()) return nullptr;
-  nlohmann::json j;
+void FieldCodec<ui::ButtonBinding>::WriteTo(const ui::ButtonBinding& v, nlohmann::json& j) {
+  if (v.operation.empty() && !v.target.Id()) {
+    j = nullptr;
+    return;
+  }
+  j = nlohmann::json::object();
   j["target"] = FieldCodec<Ref<GameObject>>::Write(v.target);
   if (!v.component.empty()) j["component"] = v.component;
   j["operation"] = v.operation;
-  return j;
 }
 
 void FieldCodec<ui::ButtonBinding>::Copy(ui::ButtonBinding& d, const ui::ButtonBinding& s,

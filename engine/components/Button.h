@@ -83,7 +83,8 @@ template <>
 struct FieldCodec<ui::ButtonBinding> {
   static bool Read(ui::ButtonBinding& v, const nlohmann::json& j, LoadContext& ctx,
                    std::string& err);
-  static nlohmann::json Write(const ui::ButtonBinding& v);
+  static void WriteTo(const ui::ButtonBinding& v, nlohmann::json& out);
+  FEN_CODEC_WRITE(ui::ButtonBinding)
   static void Copy(ui::ButtonBinding& d, const ui::ButtonBinding& s, const CloneMap& map);
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -287,8 +289,8 @@ bool FieldCodec<ParticleBurst>::Read(ParticleBurst& v, const nlohmann::json& j, 
   return true;
 }
 
-nlohmann::json FieldCodec<ParticleBurst>::Write(const ParticleBurst& v) {
-  return {{"time", FieldCodec<float>::Write(v.time)}, {"count", v.count}};
+void FieldCodec<ParticleBurst>::WriteTo(const ParticleBurst& v, nlohmann::json& out) {
+  out = {{"time", FieldCodec<float>::Write(v.time)}, {"count", v.count}};
 }
 
 }  // namespace fen

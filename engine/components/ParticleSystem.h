@@ -123,7 +123,8 @@ class ParticleSystem final : public Component, public WorldDrawable {
 template <>
 struct FieldCodec<ParticleBurst> {
   static bool Read(ParticleBurst& v, const nlohmann::json& j, LoadContext& ctx, std::string& err);
-  static nlohmann::json Write(const ParticleBurst& v);
+  static void WriteTo(const ParticleBurst& v, nlohmann::json& out);
+  FEN_CODEC_WRITE(ParticleBurst)
   static void Copy(ParticleBurst& d, const ParticleBurst& s, const CloneMap&) { d = s; }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/components/PhysicsEngine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
@@ -95,6 +96,7 @@ Pose PhysicsEngine::ShapePose(const Collider2D& c, BodyId body) const {
 }
 
 void PhysicsEngine::CreateShape(Collider2D* c) {
+  assert(c->shape_.IsNull() && "a collider has one shape at a time");
   Rigidbody2D* rb = LiveBody(c->Object()->GetComponentInParent<Rigidbody2D>());
   BodyId body = rb ? rb->Body() : kNoBody;
   ShapeDesc desc = DescOf(*c);

@@ -1,11 +1,17 @@
 // How a field's value is read from a scene file, written to the state dump and copied into a
 // template copy. Plain values, enums (by name), vectors of values, weak references to objects
 // and components (by object path) and assets (by path) are covered here.
+//
+// Only the JSON declarations are included: the JSON work of these codecs lives in
+// FieldCodec.cpp, so a component file that registers fields does not compile the whole JSON
+// library. A codec of its own (a struct written as an object) writes through `Write`, and the
+// file that defines it includes <nlohmann/json.hpp>.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/Math.h"
 #include "engine/core/Assets.h"
@@ -90,57 +96,103 @@ bool ReadVec(float* out, int n, const nlohmann::json& j, std::string& err);
 std::string PathOf(const GameObject* o);
 GameObject* ObjectOf(Handled* h);
 Handled* MapClone(const Handled* original, const CloneMap& map);
+
+// The JSON side of the codecs below, out of line (see the top of this file).
+bool ReadBool(bool& v, const nlohmann::json& j, std::string& err);
+bool ReadInt(int64_t& v, int64_t min, int64_t max, const nlohmann::json& j, std::string& err);
+bool ReadString(std::string& v, const nlohmann::json& j, std::string& err);
+// A path, or nullopt for null; `what` names the kind of path in the error ("object").
+bool ReadPath(std::optional<std::string>& v, const nlohmann::json& j, const char* what,
+              std::string& err);
+bool ReadEnum(size_t& v, std::span<const std::string_view> names, const nlohmann::json& j,
+              std::string& err);
+bool ArraySize(size_t& n, const nlohmann::json& j, std::string& err);
+const nlohmann::json& Element(const nlohmann::json& j, size_t i);
+void WriteBool(nlohmann::json& out, bool v);
+void WriteInt(nlohmann::json& out, int64_t v);
+void WriteUnsigned(nlohmann::json& out, uint64_t v);
+void WriteFloat(nlohmann::json& out, float v);
+void WriteString(nlohmann::json& out, const std::string& v);
+void WriteNull(nlohmann::json& out);
+void WriteEnum(nlohmann::json& out, std::span<const std::string_view> names, size_t v);
+void WriteFloats(nlohmann::json& out, const float* v, int n);
+// Makes `out` an empty array; Append adds a null element to fill in.
+void MakeArray(nlohmann::json& out);
+nlohmann::json& Append(nlohmann::json& out);
 }  // namespace codec
 
 template <class V, class Enable = void>
 struct FieldCodec;
 
+// Writes `v` into `out` through its codec: `WriteTo` where the codec has one, else `Write` (a
+// codec of its own, whose file includes the whole JSON library).
+template <class V>
+void WriteValue(const V& v, nlohmann::json& out) {
+  if constexpr (requires { FieldCodec<V>::WriteTo(v, out); })
+    FieldCodec<V>::WriteTo(v, out);
+  else
+    out = FieldCodec<V>::Write(v);
+}
+
+// A codec with `WriteTo` gets `Write` from this: the value as JSON, for callers that build JSON
+// themselves (the state dump, codecs of structs). `J` only defers the need for the complete
+// JSON type to the caller.
+#define FEN_CODEC_WRITE(V)            \
+  template <class J = nlohmann::json> \
+  static J Write(const V& v) {        \
+    J out;                            \
+    WriteTo(v, out);                  \
+    return out;                       \
+  }
+
 template <>
 struct FieldCodec<bool> {
   static bool Read(bool& v, const nlohmann::json& j, LoadContext&, std::string& err) {
-    if (!j.is_boolean()) return err = "expected true or false", false;
-    v = j.get<bool>();
-    return true;
+    return codec::ReadBool(v, j, err);
   }
-  static nlohmann::json Write(const bool& v) { return v; }
+  static void WriteTo(const bool& v, nlohmann::json& out) { codec::WriteBool(out, v); }
+  FEN_CODEC_WRITE(bool)
   static void Copy(bool& d, const bool& s, const CloneMap&) { d = s; }
 };
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
   static bool Read(V& v, const nlohmann::json& j, LoadContext&, std::string& err) {
-    if (!j.is_number_integer()) return err = "expected an integer", false;
-    auto x = j.get<int64_t>();
-    if (x < int64_t(std::numeric_limits<V>::min()) || x > int64_t(std::numeric_limits<V>::max()))
-      return err = "integer out of range", false;
+    int64_t x = 0;
+    if (!codec::ReadInt(x, int64_t(std::numeric_limits<V>::min()),
+                        int64_t(std::numeric_limits<V>::max()), j, err))
+      return false;
     v = V(x);
     return true;
   }
-  static nlohmann::json Write(const V& v) { return v; }
+  static void WriteTo(const V& v, nlohmann::json& out) {
+    if constexpr (std::is_unsigned_v<V>)
+      codec::WriteUnsigned(out, v);
+    else
+      codec::WriteInt(out, v);
+  }
+  FEN_CODEC_WRITE(V)
   static void Copy(V& d, const V& s, const CloneMap&) { d = s; }
 };
 
+// Non-finite values are written as the strings "NaN", "Infinity" and "-Infinity".
 template <>
 struct FieldCodec<float> {
   static bool Read(float& v, const nlohmann::json& j, LoadContext&, std::string& err) {
     return codec::ReadFloat(v, j, err);
   }
-  static nlohmann::json Write(const float& v) {
-    return std::isfinite(v)
-               ? nlohmann::json(v)
-               : nlohmann::json(std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity"));
-  }
+  static void WriteTo(const float& v, nlohmann::json& out) { codec::WriteFloat(out, v); }
+  FEN_CODEC_WRITE(float)
   static void Copy(float& d, const float& s, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<std::string> {
   static bool Read(std::string& v, const nlohmann::json& j, LoadContext&, std::string& err) {
-    if (!j.is_string()) return err = "expected a string", false;
-    v = j.get<std::string>();
-    return true;
+    return codec::ReadString(v, j, err);
   }
-  static nlohmann::json Write(const std::string& v) { return v; }
+  static void WriteTo(const std::string& v, nlohmann::json& out) { codec::WriteString(out, v); }
+  FEN_CODEC_WRITE(std::string)
   static void Copy(std::string& d, const std::string& s, const CloneMap&) { d = s; }
 };
 
@@ -149,68 +201,65 @@ struct FieldCodec<Vec2> {
   static bool Read(Vec2& v, const nlohmann::json& j, LoadContext&, std::string& err) {
     return codec::ReadVec(&v.x, 2, j, err);
   }
-  static nlohmann::json Write(const Vec2& v) {
-    return {FieldCodec<float>::Write(v.x), FieldCodec<float>::Write(v.y)};
-  }
+  static void WriteTo(const Vec2& v, nlohmann::json& out) { codec::WriteFloats(out, &v.x, 2); }
+  FEN_CODEC_WRITE(Vec2)
   static void Copy(Vec2& d, const Vec2& s, const CloneMap&) { d = s; }
 };
 
+// Two numbers read as (x, y, 0).
 template <>
 struct FieldCodec<Vec3> {
   static bool Read(Vec3& v, const nlohmann::json& j, LoadContext&, std::string& err) {
-    if (j.is_array() && j.size() == 2) {
+    size_t n = 0;
+    std::string ignored;
+    if (codec::ArraySize(n, j, ignored) && n == 2) {
       v.z = 0;
       return codec::ReadVec(&v.x, 2, j, err);
     }
     return codec::ReadVec(&v.x, 3, j, err);
   }
-  static nlohmann::json Write(const Vec3& v) {
-    return {FieldCodec<float>::Write(v.x), FieldCodec<float>::Write(v.y),
-            FieldCodec<float>::Write(v.z)};
-  }
+  static void WriteTo(const Vec3& v, nlohmann::json& out) { codec::WriteFloats(out, &v.x, 3); }
+  FEN_CODEC_WRITE(Vec3)
   static void Copy(Vec3& d, const Vec3& s, const CloneMap&) { d = s; }
 };
 
+// Three numbers read as opaque (r, g, b, 1).
 template <>
 struct FieldCodec<Color> {
   static bool Read(Color& v, const nlohmann::json& j, LoadContext&, std::string& err) {
-    if (j.is_array() && j.size() == 3) {
+    size_t n = 0;
+    std::string ignored;
+    if (codec::ArraySize(n, j, ignored) && n == 3) {
       v.a = 1;
       return codec::ReadVec(&v.r, 3, j, err);
     }
     return codec::ReadVec(&v.r, 4, j, err);
   }
-  static nlohmann::json Write(const Color& v) { return {v.r, v.g, v.b, v.a}; }
+  static void WriteTo(const Color& v, nlohmann::json& out) { codec::WriteFloats(out, &v.r, 4); }
+  FEN_CODEC_WRITE(Color)
   static void Copy(Color& d, const Color& s, const CloneMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<LayerMask> {
   static bool Read(LayerMask& v, const nlohmann::json& j, LoadContext&, std::string& err);
-  static nlohmann::json Write(const LayerMask& v);
+  static void WriteTo(const LayerMask& v, nlohmann::json& out);
+  FEN_CODEC_WRITE(LayerMask)
   static void Copy(LayerMask& d, const LayerMask& s, const CloneMap&) { d = s; }
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool Read(E& v, const nlohmann::json& j, LoadContext&, std::string& err) {
-    auto names = EnumNames<E>();
-    if (j.is_string()) {
-      for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == j.get<std::string>()) return v = E(i), true;
-      err = "unknown value \"" + j.get<std::string>() + "\"";
-      return false;
-    }
-    if (j.is_number_integer() && j.get<int64_t>() >= 0 && size_t(j.get<int64_t>()) < names.size())
-      return v = E(j.get<int64_t>()), true;
-    err = "expected one of the names of the enumeration";
-    return false;
+    size_t i = 0;
+    if (!codec::ReadEnum(i, EnumNames<E>(), j, err)) return false;
+    v = E(i);
+    return true;
   }
-  static nlohmann::json Write(const E& v) {
-    auto names = EnumNames<E>();
-    size_t i = size_t(v);
-    return i < names.size() ? nlohmann::json(std::string(names[i])) : nlohmann::json(int(i));
+  static void WriteTo(const E& v, nlohmann::json& out) {
+    codec::WriteEnum(out, EnumNames<E>(), size_t(v));
   }
+  FEN_CODEC_WRITE(E)
   static void Copy(E& d, const E& s, const CloneMap&) { d = s; }
 };
 
@@ -218,10 +267,11 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class T>
 struct FieldCodec<Ref<T>> {
   static bool Read(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
-    if (j.is_null()) return v = nullptr, true;
-    if (!j.is_string()) return err = "expected an object path or null", false;
+    std::optional<std::string> path;
+    if (!codec::ReadPath(path, j, "object", err)) return false;
+    if (!path) return v = nullptr, true;
     Ref<T>* field = &v;
-    ctx.DeferRef(j.get<std::string>(), Expected(), [field](GameObject* o) {
+    ctx.DeferRef(std::move(*path), Expected(), [field](GameObject* o) {
       if constexpr (std::is_same_v<T, GameObject>) {
         *field = o;
         return true;
@@ -233,11 +283,14 @@ struct FieldCodec<Ref<T>> {
     });
     return true;
   }
-  static nlohmann::json Write(const Ref<T>& v) {
+  static void WriteTo(const Ref<T>& v, nlohmann::json& out) {
     T* t = v.Get();
-    if (!t) return nullptr;
-    return codec::PathOf(codec::ObjectOf(t));
+    if (!t)
+      codec::WriteNull(out);
+    else
+      codec::WriteString(out, codec::PathOf(codec::ObjectOf(t)));
   }
+  FEN_CODEC_WRITE(Ref<T>)
   static void Copy(Ref<T>& d, const Ref<T>& s, const CloneMap& map) {
     T* t = s.Get();
     Handled* mapped = codec::MapClone(t, map);
@@ -250,22 +303,23 @@ struct FieldCodec<Ref<T>> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
   static bool Read(std::vector<V>& v, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
-    if (!j.is_array()) return err = "expected an array", false;
+    size_t n = 0;
+    if (!codec::ArraySize(n, j, err)) return false;
     v.clear();
-    v.resize(j.size());  // refs defer by address: size first, never reallocate afterwards
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!FieldCodec<V>::Read(v[i], j[i], ctx, err)) {
+    v.resize(n);  // refs defer by address: size first, never reallocate afterwards
+    for (size_t i = 0; i < n; ++i) {
+      if (!FieldCodec<V>::Read(v[i], codec::Element(j, i), ctx, err)) {
         err = "[" + std::to_string(i) + "]: " + err;
         return false;
       }
     }
     return true;
   }
-  static nlohmann::json Write(const std::vector<V>& v) {
-    nlohmann::json a = nlohmann::json::array();
-    for (const auto& x : v) a.push_back(FieldCodec<V>::Write(x));
-    return a;
+  static void WriteTo(const std::vector<V>& v, nlohmann::json& out) {
+    codec::MakeArray(out);
+    for (const auto& x : v) WriteValue(x, codec::Append(out));
   }
+  FEN_CODEC_WRITE(std::vector<V>)
   static void Copy(std::vector<V>& d, const std::vector<V>& s, const CloneMap& map) {
     d.resize(s.size());
     for (size_t i = 0; i < s.size(); ++i) FieldCodec<V>::Copy(d[i], s[i], map);
@@ -277,15 +331,19 @@ template <class A>
 struct FieldCodec<std::shared_ptr<const A>> {
   static bool Read(std::shared_ptr<const A>& v, const nlohmann::json& j, LoadContext&,
                    std::string& err) {
-    if (j.is_null()) return v = nullptr, true;
-    if (!j.is_string()) return err = "expected an asset path or null", false;
-    v = Assets::Load<A>(j.get<std::string>(), err);
+    std::optional<std::string> path;
+    if (!codec::ReadPath(path, j, "asset", err)) return false;
+    if (!path) return v = nullptr, true;
+    v = Assets::Load<A>(*path, err);
     return v != nullptr;
   }
-  static nlohmann::json Write(const std::shared_ptr<const A>& v) {
-    if (!v) return nullptr;
-    return Assets::PathOf(v.get());
+  static void WriteTo(const std::shared_ptr<const A>& v, nlohmann::json& out) {
+    if (!v)
+      codec::WriteNull(out);
+    else
+      codec::WriteString(out, Assets::PathOf(v.get()));
   }
+  FEN_CODEC_WRITE(std::shared_ptr<const A>)
   static void Copy(std::shared_ptr<const A>& d, const std::shared_ptr<const A>& s,
                    const CloneMap&) {
     d = s;

@@ -1,5 +1,7 @@
 #include "engine/core/Handle.h"
 
+#include <cassert>
+
 namespace fen {
 namespace {
 // Never freed: handles may be released by objects torn down during static destruction.
@@ -36,6 +38,9 @@ HandleId HandleTable::Register(Handled* target) {
 
 void HandleTable::Release(HandleId id) {
   auto& slots = Slots();
+  assert(
+      (id.index == 0 || (id.index < slots.size() && slots[id.index].generation == id.generation)) &&
+      "a handle is released once, by its owner");
   if (id.index == 0 || id.index >= slots.size() || slots[id.index].generation != id.generation)
     return;
   Slot& s = slots[id.index];

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,8 @@ Scene::~Scene() {
 // ---- objects ----
 
 GameObject* Scene::AddObject(std::unique_ptr<GameObject> obj, Transform* parent, bool live) {
+  assert((!parent || parent->gameObject().GetScene() == this) &&
+         "an object's parent lies in the same scene");
   GameObject* raw = obj.get();
   raw->scene_ = this;
   raw->live_ = live;
@@ -55,6 +58,7 @@ void Scene::Activate(const std::vector<GameObject*>& roots) {
   // the wake-ups run in hierarchy order.
   std::vector<GameObject*> order;
   for (GameObject* r : roots) {
+    assert(r && r->scene_ == this && "only this scene's own objects are activated here");
     std::vector<GameObject*> stack{r};
     while (!stack.empty()) {
       GameObject* o = stack.back();
@@ -448,6 +452,7 @@ bool Scene::Ready(const RoutinePromise& p, WaitKind phase) const {
 
 RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
   if (!routine.Valid()) return {};
+  assert(owner && "a routine belongs to a component");
   RoutineEntry e{nextRoutineId_++, owner, owner, routine.Release()};
   uint64_t id = e.id;
   ++owner->routineCount_;
@@ -532,7 +537,10 @@ void Scene::SweepRoutines() {
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                  [&](RoutineEntry& e) {
                                    if (!e.stopped) return false;
-                                   if (Component* o = e.owner.Get()) --o->routineCount_;
+                                   if (Component* o = e.owner.Get()) {
+                                     assert(o->routineCount_ > 0 && "routines counted per owner");
+                                     --o->routineCount_;
+                                   }
                                    dead.push_back(e.top);
                                    return true;
                                  }),

@@ -12,43 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-// Copies a tree into `scene` as dormant objects; `map` learns original -> copy.
-GameObject* CloneTree(const GameObject& src, Scene& scene, Transform* parent, CloneMap& map,
-                      std::vector<std::pair<Component*, const Component*>>& pairs) {
-  GameObject* o = scene.CreateDormant(src.name, parent);
-  o->tag = src.tag;
-  o->layer = src.layer;
-  if (!src.ActiveSelf()) o->SetActive(false);
-  o->transform().SetLocalPosition(src.transform().LocalPosition());
-  o->transform().SetLocalRotation(src.transform().LocalRotation());
-  o->transform().SetLocalScale(src.transform().LocalScale());
-  map.Add(&src, o);
-  for (auto& c : src.Components()) {
-    const TypeInfo* type = c->Type();
-    if (!type || !type->create) {
-      Log::Error("cannot copy component " + c->TypeName() + " of " + src.Path() +
-                 ": its type is not registered");
-      continue;
-    }
-    Component* copy = o->AddComponent(type->create());
-    if (!c->Enabled()) copy->SetEnabled(false);
-    map.Add(c.get(), copy);
-    pairs.emplace_back(copy, c.get());
-  }
-  for (auto* child : src.transform().Children())
-    CloneTree(child->gameObject(), scene, &o->transform(), map, pairs);
-  return o;
-}
-
-GameObject* CloneInto(const GameObject& src, Scene& scene, Transform* parent) {
-  CloneMap map;
-  std::vector<std::pair<Component*, const Component*>> pairs;
-  GameObject* root = CloneTree(src, scene, parent, map, pairs);
-  for (auto& [dst, from] : pairs)
-    for (const FieldInfo* f : from->Type()->AllFields()) f->copy(*dst, *from, map);
-  return root;
-}
-
 class Builder final : public LoadContext {
  public:
   Builder(Scene& scene, std::string file, bool isTemplate)
@@ -84,7 +47,7 @@ class Builder final : public LoadContext {
       std::string err;
       auto prefab = Assets::Load<Template>(t.get<std::string>(), err);
       if (!prefab) return Fail(where + "/template", err), nullptr;
-      o = CloneInto(*prefab->Root(), scene_, parent);
+      o = CopyDormant(*prefab->Root(), scene_, parent);
     } else {
       o = scene_.CreateDormant("GameObject", parent);
     }
@@ -343,9 +306,6 @@ SceneFileResult BuildSceneFile(Scene& scene, const std::string& path) {
   return BuildSceneJson(scene, *doc, path);
 }
 
-Template::Template() : holder_(std::make_unique<Scene>()) {}
-Template::~Template() = default;
-
 Prefab Template::FromJson(const json& doc, const std::string& file, std::string& error) {
   auto t = std::shared_ptr<Template>(new Template());
   Builder b(*t->holder_, file, true);
@@ -357,45 +317,6 @@ Prefab Template::FromJson(const json& doc, const std::string& file, std::string&
   }
   t->root_ = root;
   return t;
-}
-
-GameObject* Instantiate(const Template* prefab, Vec3 position, float rotationDegrees,
-                        Transform* parent) {
-  if (!prefab || !prefab->Root()) {
-    Log::Error("Instantiate: the template is missing");
-    return nullptr;
-  }
-  return Instantiate(prefab->Root(), position, rotationDegrees, parent);
-}
-
-GameObject* Instantiate(const GameObject* original, Vec3 position, float rotationDegrees,
-                        Transform* parent) {
-  Scene* scene = Scene::Current();
-  if (!original || !scene) {
-    Log::Error("Instantiate: the original object is missing");
-    return nullptr;
-  }
-  GameObject* copy = CloneInto(*original, *scene, parent);
-  copy->name = original->name + "(Clone)";
-  copy->transform().SetPosition(position);
-  copy->transform().SetRotation(rotationDegrees);
-  scene->Activate({copy});
-  return copy;
-}
-
-GameObject* Instantiate(const GameObject* original) {
-  if (!original) return Instantiate(original, {}, 0);
-  return Instantiate(original, original->transform().Position(), original->transform().Rotation());
-}
-
-void Destroy(GameObject* obj, float delay) {
-  if (obj && obj->GetScene()) obj->GetScene()->Destroy(obj, delay);
-}
-void Destroy(Component* c) {
-  if (c && c->Object() && c->Object()->GetScene()) c->Object()->GetScene()->Destroy(c);
-}
-void DontDestroyOnLoad(GameObject* obj) {
-  if (obj && obj->GetScene()) obj->GetScene()->KeepOnLoad(obj);
 }
 
 }  // namespace fen

@@ -1,6 +1,9 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cassert>
 #include <cmath>
+
+#include <nlohmann/json.hpp>
 
 namespace fen {
 
@@ -35,7 +38,10 @@ const std::vector<const FieldInfo*>& TypeInfo::AllFields() const {
   if (allFieldsCached_) return allFields_;
   allFieldsCached_ = true;
   std::vector<const TypeInfo*> chain;
-  for (const TypeInfo* t = this; t && chain.size() < 16; t = t->Base()) chain.push_back(t);
+  for (const TypeInfo* t = this; t && chain.size() < 16; t = t->Base()) {
+    assert((!t->baseType || t->Base()) && "a base named with Base<B>() is registered too");
+    chain.push_back(t);
+  }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (const auto& f : (*it)->fields) allFields_.push_back(&f);
   return allFields_;
@@ -47,7 +53,11 @@ TypeRegistry& TypeRegistry::Get() {
 }
 
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
-  if (auto it = byName_.find(name); it != byName_.end()) return *it->second;
+  if (auto it = byName_.find(name); it != byName_.end()) {
+    // Two classes under one name would share one field list.
+    assert(it->second->type == type && "one class per registered name");
+    return *it->second;
+  }
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   info->type = type;
@@ -68,8 +78,20 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
-void TypeRegistry::AddStatic(std::string name, std::function<nlohmann::json()> write) {
-  statics_.push_back({std::move(name), std::move(write)});
+void TypeRegistry::AddStatic(std::string name, std::function<void(nlohmann::json&)> writeTo) {
+  statics_.push_back({std::move(name), std::move(writeTo)});
+}
+
+nlohmann::json FieldInfo::write(const Component& c) const {
+  nlohmann::json out;
+  writeTo(c, out);
+  return out;
+}
+
+nlohmann::json StaticInfo::write() const {
+  nlohmann::json out;
+  writeTo(out);
+  return out;
 }
 
 void TypeRegistry::ResetStatics() const {
@@ -95,8 +117,8 @@ bool FieldCodec<LayerMask>::Read(LayerMask& v, const nlohmann::json& j, LoadCont
   return true;
 }
 
-nlohmann::json FieldCodec<LayerMask>::Write(const LayerMask& v) {
-  nlohmann::json a = nlohmann::json::array();
+void FieldCodec<LayerMask>::WriteTo(const LayerMask& v, nlohmann::json& a) {
+  a = nlohmann::json::array();
   for (int i = 0; i < 32; ++i) {
     if (!v.Contains(i)) continue;
     std::string n = LayerNames::ToName(i);
@@ -105,7 +127,6 @@ nlohmann::json FieldCodec<LayerMask>::Write(const LayerMask& v) {
     else
       a.push_back(n);
   }
-  return a;
 }
 
 namespace codec {

@@ -8,6 +8,8 @@
 //   }
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -27,9 +29,17 @@ struct FieldInfo {
   std::string name;
   // Reads a scene-file value into the component; false with `error` set when it does not fit.
   std::function<bool(Component&, const nlohmann::json&, LoadContext&, std::string&)> read;
-  std::function<nlohmann::json(const Component&)> write;
+  // Writes the value as a scene file holds it.
+  std::function<void(const Component&, nlohmann::json&)> writeTo;
   // Copies the value for a template copy, remapping references inside the copied tree.
   std::function<void(Component&, const Component&, const CloneMap&)> copy;
+  // Where the member lies in a component and how big it is, and whether two components hold
+  // equal values (null when the value has no ==): the registry checks read them.
+  std::function<const void*(const Component&)> address;
+  size_t size = 0;
+  std::function<bool(const Component&, const Component&)> same;
+
+  nlohmann::json write(const Component& c) const;  // through `writeTo`
 };
 
 struct OperationInfo {
@@ -62,7 +72,9 @@ struct TypeInfo {
 
 struct StaticInfo {
   std::string name;  // "GlobalValue.worldPlaying"
-  std::function<nlohmann::json()> write;
+  std::function<void(nlohmann::json&)> writeTo;
+
+  nlohmann::json write() const;  // through `writeTo`
 };
 
 class TypeRegistry {
@@ -72,7 +84,7 @@ class TypeRegistry {
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
   const std::vector<std::unique_ptr<TypeInfo>>& Types() const { return types_; }
-  void AddStatic(std::string name, std::function<nlohmann::json()> write);
+  void AddStatic(std::string name, std::function<void(nlohmann::json&)> writeTo);
   const std::vector<StaticInfo>& Statics() const { return statics_; }
   // Called when the game starts and at every scene change: resets statics to their defaults.
   void AddStaticReset(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
@@ -85,6 +97,12 @@ class TypeRegistry {
   std::vector<StaticInfo> statics_;
   std::vector<std::function<void()>> resets_;
 };
+
+// Whether values of V can be compared, looking inside vectors (whose == is unconstrained).
+template <class V>
+struct HasEquality : std::bool_constant<std::equality_comparable<V>> {};
+template <class V>
+struct HasEquality<std::vector<V>> : HasEquality<V> {};
 
 template <class T>
 class TypeBuilder {
@@ -99,12 +117,20 @@ class TypeBuilder {
     f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
       return FieldCodec<V>::Read(static_cast<T&>(c).*member, j, ctx, err);
     };
-    f.write = [member](const Component& c) {
-      return FieldCodec<V>::Write(static_cast<const T&>(c).*member);
+    f.writeTo = [member](const Component& c, nlohmann::json& out) {
+      WriteValue(static_cast<const T&>(c).*member, out);
     };
     f.copy = [member](Component& dst, const Component& src, const CloneMap& map) {
       FieldCodec<V>::Copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, map);
     };
+    f.address = [member](const Component& c) -> const void* {
+      return &(static_cast<const T&>(c).*member);
+    };
+    f.size = sizeof(V);
+    if constexpr (HasEquality<V>::value)
+      f.same = [member](const Component& a, const Component& b) {
+        return static_cast<const T&>(a).*member == static_cast<const T&>(b).*member;
+      };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -123,7 +149,7 @@ class TypeBuilder {
   template <class V>
   TypeBuilder& Static(std::string name, V* ptr) {
     TypeRegistry::Get().AddStatic(info_.name + "." + name,
-                                  [ptr] { return FieldCodec<V>::Write(*ptr); });
+                                  [ptr](nlohmann::json& out) { WriteValue(*ptr, out); });
     return *this;
   }
   // A check of the whole component after loading (for example a collider's shape).

@@ -1,6 +1,7 @@
 // Records addressed by generation-checked handles. Slots are reused; a stale handle finds nothing.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,8 +37,13 @@ class SlotTable {
   const Record* Find(Id id) const { return const_cast<SlotTable*>(this)->Find(id); }
 
   // The live record at a slot index (as kept in Box2D user data); the slot must be live.
-  Record& AtIndex(uint32_t index) { return *slots[index].record; }
-  const Record& AtIndex(uint32_t index) const { return *slots[index].record; }
+  Record& AtIndex(uint32_t index) {
+    assert(index < slots.size() && slots[index].record && "a live slot");
+    return *slots[index].record;
+  }
+  const Record& AtIndex(uint32_t index) const {
+    return const_cast<SlotTable*>(this)->AtIndex(index);
+  }
 
   void Remove(Id id) {
     if (!Find(id)) return;

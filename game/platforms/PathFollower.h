@@ -23,11 +23,11 @@ class PathFollower {
   template <class T>
   static void RegisterPathFields(TypeBuilder<T>& t) {
     t.Field("localWaypoints", &PathFollower::localWaypoints);
-    t.Field("globalWaypoints", &PathFollower::globalWaypoints);
     t.Field("speed", &PathFollower::speed);
     t.Field("cyclic", &PathFollower::cyclic);
     t.Field("waitTime", &PathFollower::waitTime);
     t.Field("easeAmount", &PathFollower::easeAmount);
+    t.Field("globalWaypoints", &PathFollower::globalWaypoints);
     t.Field("fromWaypointIndex", &PathFollower::fromWaypointIndex);
     t.Field("percentBetweenWaypoints", &PathFollower::percentBetweenWaypoints);
     t.Field("nextMoveTime", &PathFollower::nextMoveTime);

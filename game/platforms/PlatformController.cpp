@@ -12,8 +12,8 @@ namespace fen::game {
 
 FEN_REGISTER(PlatformController) {
   t.Base<RaycastController>();
-  t.Field("passengerMask", &PlatformController::passengerMask);
   PathFollower::RegisterPathFields(t);
+  t.Field("passengerMask", &PlatformController::passengerMask);
 }
 
 namespace {

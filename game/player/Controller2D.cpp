@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/components/Collider2D.h"
 #include "engine/components/Physics2D.h"
 #include "engine/core/Engine.h"

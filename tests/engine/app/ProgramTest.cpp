@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Program.h"
 #include "engine/app/Replay.h"
 #include "engine/base/Log.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/components/BoxCollider2D.h"
 #include "engine/components/CircleCollider2D.h"
