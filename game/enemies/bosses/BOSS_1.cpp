@@ -1,5 +1,7 @@
 #include "game/enemies/bosses/BOSS_1.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/components/Physics2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
