@@ -22,6 +22,8 @@ struct ShapeRecord {
   b2Body* host = nullptr;               // the Box2D body that carries the fixtures
   std::vector<b2Fixture*> fixtures;     // empty while disabled or scaled to nothing
   std::vector<int32_t> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
+  std::vector<int32_t> queryProxies;    // the fixtures in the query grid of `queryGroup`
+  int queryGroup = 0;
   bool OnRigidBody() const { return !body.IsNull(); }
 };
 

@@ -137,6 +137,10 @@ void PhysicsWorld::Step(float dt) {
   if (!(Finite(dt) && dt > 0))
     return Error("Step", "time step " + std::to_string(dt) + " must be > 0");
   world->Step(dt, kVelocityIterations, kPositionIterations);
+  // A body that fell asleep in this step still moved in it, so sleeping ones are followed too.
+  bodies.ForEach([&](const BodyRecord& body) {
+    if (body.body->GetType() != b2_staticBody) MoveBodyForQueries(body);
+  });
 }
 
 const std::vector<TriggerEvent>& PhysicsWorld::StepTriggers() {
@@ -189,6 +193,24 @@ void PhysicsWorld::IndexBodylessTrigger(ShapeRecord& shape) {
   if (shape.OnRigidBody() || !shape.desc.trigger) return;
   for (b2Fixture* fixture : shape.fixtures)
     shape.triggerProxies.push_back(bodylessTriggers.Insert(fixture->GetAABB(0), fixture));
+}
+
+// Keeps the query grids in step with a shape's fixtures.
+void PhysicsWorld::IndexForQueries(ShapeRecord& shape) {
+  for (int32_t proxy : shape.queryProxies) queryGrids.Remove(shape.queryGroup, proxy);
+  shape.queryProxies.clear();
+  shape.queryGroup = LayerGrids::GroupOf(shape.desc.layer, shape.desc.trigger);
+  for (b2Fixture* fixture : shape.fixtures)
+    shape.queryProxies.push_back(queryGrids.Insert(shape.queryGroup, fixture->GetAABB(0), fixture));
+}
+
+void PhysicsWorld::MoveForQueries(const ShapeRecord& shape) {
+  for (size_t i = 0; i < shape.queryProxies.size(); ++i)
+    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], shape.fixtures[i]->GetAABB(0));
+}
+
+void PhysicsWorld::MoveBodyForQueries(const BodyRecord& body) {
+  for (ShapeId id : body.shapes) MoveForQueries(*shapes.Find(id));
 }
 
 // ---------------------------------------------------------------- bodies
@@ -261,6 +283,7 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec2 position, float rotationDeg) {
     for (ShapeId shape : body->shapes) WakeTouching(*shapes.Find(shape));
   body->body->SetTransform(ToB2(position), rotationDeg * kDeg2Rad);
   body->body->SetAwake(true);
+  MoveBodyForQueries(*body);
   if (isStatic)
     for (ShapeId shape : body->shapes) WakeBodiesAround(*shapes.Find(shape));
 }
@@ -489,6 +512,7 @@ void PhysicsWorld::SetShapePose(ShapeId id, const Pose& pose) {
   WakeBodiesAround(*shape);
   for (size_t i = 0; i < shape->triggerProxies.size(); ++i)
     bodylessTriggers.Move(shape->triggerProxies[i], shape->fixtures[i]->GetAABB(0));
+  MoveForQueries(*shape);
 }
 
 void PhysicsWorld::SetShapeDesc(ShapeId id, const ShapeDesc& desc) {
@@ -517,12 +541,18 @@ BodyId PhysicsWorld::GetShapeBody(ShapeId id) const {
 Bounds PhysicsWorld::GetBounds(ShapeId id) const {
   ShapeRecord* shape = FindShape(id, "GetBounds");
   if (!shape) return {};
-  Pose frame = shape->OnRigidBody() ? shape->pose : Pose{{}, 0, shape->pose.scale};
-  ShapeGeometry geometry;
-  geometry.Build(shape->desc, frame);
   const b2Transform& xf = shape->host->GetTransform();
-  if (geometry.Empty()) return {ToVec(b2Mul(xf, ToB2(frame.position))), {}};
-  b2AABB box = geometry.Bounds(xf);
+  b2AABB box;
+  if (!shape->fixtures.empty()) {
+    // The fixtures hold the very pieces a fresh build would give (movers ask every frame).
+    box = ShapeGeometry::Bounds(shape->fixtures, xf);
+  } else {
+    Pose frame = shape->OnRigidBody() ? shape->pose : Pose{{}, 0, shape->pose.scale};
+    ShapeGeometry geometry;
+    geometry.Build(shape->desc, frame);
+    if (geometry.Empty()) return {ToVec(b2Mul(xf, ToB2(frame.position))), {}};
+    box = geometry.Bounds(xf);
+  }
   return {ToVec(box.GetCenter()), ToVec(box.GetExtents())};
 }
 
@@ -548,6 +578,7 @@ void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
     if (shape.host->GetType() == b2_staticBody) WakeBodiesAround(shape);
   }
   IndexBodylessTrigger(shape);
+  IndexForQueries(shape);
   if (shape.OnRigidBody())
     if (BodyRecord* body = bodies.Find(shape.body)) ApplyMass(*body);
 }
@@ -558,6 +589,7 @@ void PhysicsWorld::DestroyFixtures(ShapeRecord& shape) {
   for (b2Fixture* fixture : shape.fixtures) shape.host->DestroyFixture(fixture);
   shape.fixtures.clear();
   IndexBodylessTrigger(shape);
+  IndexForQueries(shape);
 }
 
 // Box2D lets a body sleep on ground that is then moved or removed; wake what rests on it.
@@ -733,7 +765,7 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float d
   std::optional<CastInput> cast = CheckCast("RayCast", origin, direction, distance, nullptr);
   if (!cast) return std::nullopt;
   std::optional<RayHit> hit;
-  WorldQuery query(*world, shapes, filter);
+  WorldQuery query(queryGrids, shapes, filter);
   if (cast->distance > 0) {
     hit = query.FirstRayHit(cast->origin, cast->direction, cast->distance);
   } else {
@@ -751,7 +783,7 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(Vec2 origin, Vec2 direction, float 
   std::vector<RayHit> hits;
   std::optional<CastInput> cast = CheckCast("RayCastAll", origin, direction, distance, nullptr);
   if (!cast) return hits;
-  WorldQuery query(*world, shapes, filter);
+  WorldQuery query(queryGrids, shapes, filter);
   if (cast->distance > 0)
     query.AllRayHits(cast->origin, cast->direction, cast->distance, hits);
   else
@@ -773,7 +805,7 @@ std::vector<RayHit> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 
   std::vector<RayHit> hits;
   std::optional<CastInput> cast = CheckCast("CircleCast", origin, direction, distance, &radius);
   if (!cast) return hits;
-  WorldQuery query(*world, shapes, filter);
+  WorldQuery query(queryGrids, shapes, filter);
   if (radius == 0) {
     if (cast->distance > 0)
       query.AllRayHits(cast->origin, cast->direction, cast->distance, hits);
@@ -798,7 +830,7 @@ std::vector<ShapeId> PhysicsWorld::OverlapCircle(Vec2 center, float radius,
   b2DistanceProxy probe;
   probe.Set(&point, 1, radius);
   b2Vec2 reach(radius, radius);
-  WorldQuery(*world, shapes, filter)
+  WorldQuery(queryGrids, shapes, filter)
       .Overlapping(probe, b2Transform(b2Vec2_zero, b2Rot(0)), {point - reach, point + reach},
                    found);
   return found;
@@ -820,7 +852,7 @@ std::vector<ShapeId> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angl
   for (b2Vec2 c : corners) box.Combine(b2AABB{c, c});
   b2DistanceProxy probe;
   probe.Set(corners, 4, 0);
-  WorldQuery(*world, shapes, filter)
+  WorldQuery(queryGrids, shapes, filter)
       .Overlapping(probe, b2Transform(b2Vec2_zero, b2Rot(0)), box, found);
   return found;
 }

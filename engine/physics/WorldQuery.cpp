@@ -11,10 +11,6 @@
 namespace fen {
 namespace {
 
-// Clip used once a shape holding the origin is found: nothing can be nearer, but the tree walk
-// must still visit the other shapes at the origin so the earliest created one wins.
-constexpr float kInsideClip = 1e-30f;
-
 Vec2 ToVec(b2Vec2 v) {
   return {v.x, v.y};
 }
@@ -44,21 +40,19 @@ struct RaySegment {
   float length;
 };
 
-// Walks the broadphase along the ray; `Report` decides whether to clip (first hit) or go on.
+// Walks the query's grids along the ray; `Report` decides whether to cut (first hit) or go on.
 template <typename Report>
-struct RayWalk {
-  const WorldQuery& query;
-  const b2BroadPhase& broadPhase;
-  RaySegment ray;
-  Report report;
-
-  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-    const b2Fixture& fixture = *proxy->fixture;
+void Walk(const WorldQuery& query, const LayerGrids& grids, uint64_t groups, const RaySegment& ray,
+          Report report) {
+  b2RayCastInput input;
+  input.p1 = ray.origin;
+  input.p2 = ray.origin + ray.length * ray.direction;
+  grids.RayCast(groups, input.p1, input.p2, [&](const b2Fixture& fixture, float maxFraction) {
     const ShapeRecord* record = query.Accept(fixture);
-    if (!record) return -1;
+    if (!record) return maxFraction;
+    input.maxFraction = maxFraction;
     b2RayCastOutput out;
-    if (fixture.RayCast(&out, input, proxy->childIndex)) {
+    if (fixture.RayCast(&out, input, 0)) {
       float distance = out.fraction * ray.length;
       RayHit hit{
           record->id,        record->desc.owner, ToVec(ray.origin + distance * ray.direction),
@@ -66,32 +60,25 @@ struct RayWalk {
       return report(hit, *record, out.fraction);
     }
     // Box2D's casts miss a shape that holds the start point; the game's casts must not.
-    if (Contains(proxy->aabb, ray.origin) && fixture.TestPoint(ray.origin))
-      return report(InsideHit(*record, ray.origin, ray.direction), *record, kInsideClip);
-    return -1;
-  }
-};
-
-template <typename Report>
-void Walk(const WorldQuery& query, const b2World& world, const RaySegment& ray, Report report) {
-  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-  RayWalk<Report> walk{query, broadPhase, ray, report};
-  b2RayCastInput input;
-  input.p1 = ray.origin;
-  input.p2 = ray.origin + ray.length * ray.direction;
-  input.maxFraction = 1;
-  broadPhase.RayCast(&walk, input);
+    if (Contains(fixture.GetAABB(0), ray.origin) && fixture.TestPoint(ray.origin))
+      return report(InsideHit(*record, ray.origin, ray.direction), *record, 0.0f);
+    return maxFraction;
+  });
 }
 
 }  // namespace
 
-WorldQuery::WorldQuery(const b2World& world_, const ShapeTable& shapes_, QueryFilter filter_)
-    : world(world_), shapes(shapes_), filter(filter_) {}
+WorldQuery::WorldQuery(const LayerGrids& grids_, const ShapeTable& shapes_,
+                       const QueryFilter& filter_)
+    : grids(grids_),
+      shapes(shapes_),
+      filter(filter_),
+      groups(LayerGrids::GroupsOf(filter_.mask, filter_.hitTriggers)) {}
 
 const ShapeRecord* WorldQuery::Accept(const b2Fixture& fixture) const {
   const ShapeRecord& record = shapes.AtIndex(FixtureProbe::ShapeIndexOf(fixture));
-  if ((filter.mask & (1u << record.desc.layer)) == 0) return nullptr;
-  if (record.desc.trigger && !filter.hitTriggers) return nullptr;
+  if (record.id == filter.ignoreShape) return nullptr;
+  if (!filter.ignoreBody.IsNull() && record.body == filter.ignoreBody) return nullptr;
   return &record;
 }
 
@@ -108,7 +95,7 @@ std::optional<RayHit> WorldQuery::FirstRayHit(b2Vec2 origin, b2Vec2 direction,
     }
     return clip;
   };
-  Walk(*this, world, {origin, direction, distance}, report);
+  Walk(*this, grids, groups, {origin, direction, distance}, report);
   return best;
 }
 
@@ -119,13 +106,13 @@ void WorldQuery::AllRayHits(b2Vec2 origin, b2Vec2 direction, float distance,
     hits.push_back(hit);
     return 1.0f;  // never clip: every shape along the ray is wanted
   };
-  Walk(*this, world, {origin, direction, distance}, report);
+  Walk(*this, grids, groups, {origin, direction, distance}, report);
   KeepNearestPerShape(hits, from);
 }
 
 void WorldQuery::PointHits(b2Vec2 point, b2Vec2 direction, std::vector<RayHit>& hits) const {
   size_t from = hits.size();
-  FixtureProbe::ForEachIn(world, b2AABB{point, point}, [&](const b2Fixture& fixture) {
+  grids.Query(groups, b2AABB{point, point}, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
     if (record && fixture.TestPoint(point)) hits.push_back(InsideHit(*record, point, direction));
   });
@@ -143,7 +130,7 @@ void WorldQuery::CircleHits(b2Vec2 origin, float radius, b2Vec2 direction, float
   b2DistanceProxy probe;
   probe.Set(&start, 0);
   b2Transform at(origin, b2Rot(0));
-  FixtureProbe::ForEachIn(world, box, [&](const b2Fixture& fixture) {
+  grids.Query(groups, box, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
     if (!record) return;
     if (FixtureProbe::Overlaps(fixture, probe, at)) {
@@ -162,7 +149,7 @@ void WorldQuery::CircleHits(b2Vec2 origin, float radius, b2Vec2 direction, float
 void WorldQuery::Overlapping(const b2DistanceProxy& probe, const b2Transform& probeXf,
                              const b2AABB& bounds, std::vector<ShapeId>& out) const {
   std::vector<const ShapeRecord*> found;
-  FixtureProbe::ForEachIn(world, bounds, [&](const b2Fixture& fixture) {
+  grids.Query(groups, bounds, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
     if (record && FixtureProbe::Overlaps(fixture, probe, probeXf)) found.push_back(record);
   });

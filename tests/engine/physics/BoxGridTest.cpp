@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/TriggerGrid.h"
+#include "engine/physics/BoxGrid.h"
 
 namespace fen {
 namespace {
@@ -14,15 +14,15 @@ b2AABB Box(float x0, float y0, float x1, float y1) {
   return {{x0, y0}, {x1, y1}};
 }
 
-std::vector<int> Found(const TriggerGrid& grid, const b2AABB& box) {
+std::vector<int> Found(const BoxGrid& grid, const b2AABB& box) {
   std::vector<int> found;
   grid.Query(box, [&](const void* data) { found.push_back(*static_cast<const int*>(data)); });
   std::sort(found.begin(), found.end());
   return found;
 }
 
-TEST(TriggerGridTest, FindsEachOverlappingBoxOnce) {
-  TriggerGrid grid(4);
+TEST(BoxGridTest, FindsEachOverlappingBoxOnce) {
+  BoxGrid grid(4);
   const int small = 1, wide = 2, levelWide = 3, negative = 4;
   grid.Insert(Box(1, 1, 2, 2), &small);
   grid.Insert(Box(-10, 0, 30, 3), &wide);               // ten cells
@@ -52,8 +52,8 @@ TEST(TriggerGridTest, FindsEachOverlappingBoxOnce) {
   }
 }
 
-TEST(TriggerGridTest, MovedAndRemovedBoxesLeaveTheirOldCells) {
-  TriggerGrid grid(4);
+TEST(BoxGridTest, MovedAndRemovedBoxesLeaveTheirOldCells) {
+  BoxGrid grid(4);
   const int a = 1, b = 2;
   int32_t handleA = grid.Insert(Box(0, 0, 1, 1), &a);
   int32_t handleB = grid.Insert(Box(0, 0, 1, 1), &b);
