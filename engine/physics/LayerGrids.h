@@ -49,7 +49,7 @@ class LayerGrids final {
 
  private:
   // Levels are built of boxes a few units across; a short ray then looks into one or two cells.
-  static constexpr float kCellSize = 2.0f;
+  static constexpr float kCellSize = 4.0f;
 
   static int Lowest(uint64_t bits) { return __builtin_ctzll(bits); }
 

@@ -78,8 +78,18 @@ class SensorFilter final : public b2ContactFilter {
   }
 };
 
-void AppendOutline(const b2Fixture& fixture, DebugOutline& outline) {
-  const b2Transform& xf = fixture.GetBody()->GetTransform();
+b2Transform Placement(const Pose& pose) {
+  return b2Transform(ToB2(pose.position), b2Rot(pose.rotationDeg * kDeg2Rad));
+}
+
+// Box2D's own box of a fixture at `xf` (with its collision skin).
+b2AABB BoxAt(const b2Fixture& fixture, const b2Transform& xf) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, xf, 0);
+  return box;
+}
+
+void AppendOutline(const b2Fixture& fixture, const b2Transform& xf, DebugOutline& outline) {
   const b2Shape* shape = fixture.GetShape();
   if (shape->GetType() == b2Shape::e_polygon) {
     auto* polygon = static_cast<const b2PolygonShape*>(shape);
@@ -167,22 +177,27 @@ void PhysicsWorld::CollectTriggerPairs() {
   });
 }
 
+// Every shape of every layer is a candidate: the query grids hold them all where they are now.
 void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture& fixture) {
-  FixtureProbe::ForEachIn(*world, fixture.GetAABB(0), [&](const b2Fixture& other) {
+  const b2Transform& xf = trigger.host->GetTransform();
+  queryGrids.Query(~uint64_t(0), BoxAt(fixture, xf), [&](const b2Fixture& other) {
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
     if (otherShape.host == trigger.host) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
     if (otherShape.desc.trigger && otherShape.OnRigidBody() && otherShape.serial < trigger.serial)
       return;
-    if (FixtureProbe::Overlaps(fixture, other)) triggers.Add(trigger, otherShape);
+    if (FixtureProbe::Overlaps(fixture, xf, other, FixtureProbe::TransformOf(otherShape)))
+      triggers.Add(trigger, otherShape);
   });
 }
 
 void PhysicsWorld::PairWithBodylessTriggers(const ShapeRecord& shape, const b2Fixture& fixture) {
-  bodylessTriggers.Query(fixture.GetAABB(0), [&](const void* data) {
+  const b2Transform& xf = shape.host->GetTransform();
+  bodylessTriggers.Query(BoxAt(fixture, xf), [&](const void* data) {
     const b2Fixture& other = *static_cast<const b2Fixture*>(data);
-    if (FixtureProbe::Overlaps(fixture, other))
-      triggers.Add(shape, shapes.AtIndex(FixtureProbe::ShapeIndexOf(other)));
+    const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
+    if (FixtureProbe::Overlaps(fixture, xf, other, otherShape.placement))
+      triggers.Add(shape, otherShape);
   });
 }
 
@@ -192,7 +207,8 @@ void PhysicsWorld::IndexBodylessTrigger(ShapeRecord& shape) {
   shape.triggerProxies.clear();
   if (shape.OnRigidBody() || !shape.desc.trigger) return;
   for (b2Fixture* fixture : shape.fixtures)
-    shape.triggerProxies.push_back(bodylessTriggers.Insert(fixture->GetAABB(0), fixture));
+    shape.triggerProxies.push_back(
+        bodylessTriggers.Insert(BoxAt(*fixture, shape.placement), fixture));
 }
 
 // Keeps the query grids in step with a shape's fixtures.
@@ -200,13 +216,28 @@ void PhysicsWorld::IndexForQueries(ShapeRecord& shape) {
   for (int32_t proxy : shape.queryProxies) queryGrids.Remove(shape.queryGroup, proxy);
   shape.queryProxies.clear();
   shape.queryGroup = LayerGrids::GroupOf(shape.desc.layer, shape.desc.trigger);
+  const b2Transform& xf = FixtureProbe::TransformOf(shape);
   for (b2Fixture* fixture : shape.fixtures)
-    shape.queryProxies.push_back(queryGrids.Insert(shape.queryGroup, fixture->GetAABB(0), fixture));
+    shape.queryProxies.push_back(queryGrids.Insert(shape.queryGroup, BoxAt(*fixture, xf), fixture));
 }
 
 void PhysicsWorld::MoveForQueries(const ShapeRecord& shape) {
+  const b2Transform& xf = FixtureProbe::TransformOf(shape);
   for (size_t i = 0; i < shape.queryProxies.size(); ++i)
-    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], shape.fixtures[i]->GetAABB(0));
+    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], BoxAt(*shape.fixtures[i], xf));
+}
+
+// While no dynamic body exists, nothing in Box2D can touch a bodyless shape, so one moved by
+// code leaves its Box2D body behind (sparing Box2D's broadphase the moves of a crowd of walkers);
+// the first dynamic body brings them all up.
+void PhysicsWorld::CatchUpHosts() {
+  shapes.ForEach([&](ShapeRecord& shape) { CatchUpHost(shape); });
+}
+
+void PhysicsWorld::CatchUpHost(ShapeRecord& shape) {
+  if (!shape.hostBehind) return;
+  shape.hostBehind = false;
+  shape.host->SetTransform(ToB2(shape.pose.position), shape.pose.rotationDeg * kDeg2Rad);
 }
 
 void PhysicsWorld::MoveBodyForQueries(const BodyRecord& body) {
@@ -239,7 +270,7 @@ BodyId PhysicsWorld::CreateBody(BodyType type, Vec2 position, float rotationDeg,
   record.owner = owner;
   record.body = world->CreateBody(&def);
   BodyId id = bodies.Add(std::move(record));
-  if (type == BodyType::Dynamic) ++dynamicBodies;
+  if (type == BodyType::Dynamic && dynamicBodies++ == 0) CatchUpHosts();
   ApplyMass(*bodies.Find(id));
   return id;
 }
@@ -263,7 +294,7 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
   BodyRecord* body = FindBody(id, "SetBodyType");
   if (!body || body->body->GetType() == ToB2(type)) return;
   if (body->body->GetType() == b2_dynamicBody) --dynamicBodies;
-  if (type == BodyType::Dynamic) ++dynamicBodies;
+  if (type == BodyType::Dynamic && dynamicBodies++ == 0) CatchUpHosts();
   body->body->SetType(ToB2(type));
   ApplyMass(*body);
 }
@@ -455,6 +486,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId bodyId, const ShapeDesc& desc, const Po
     def.position = ToB2(pose.position);
     def.angle = pose.rotationDeg * kDeg2Rad;
     record.host = world->CreateBody(&def);
+    record.placement = Placement(pose);
   }
   ShapeId id = shapes.Add(std::move(record));
   if (body) body->shapes.push_back(id);
@@ -500,18 +532,25 @@ void PhysicsWorld::SetShapePose(ShapeId id, const Pose& pose) {
   if (!InRange(pose)) return Error("SetShapePose", PoseFault(pose.position));
   bool rescaled = shape->pose.scale != pose.scale;
   shape->pose = pose;
+  if (!shape->OnRigidBody()) shape->placement = Placement(pose);
   if (shape->OnRigidBody() || rescaled) {
-    if (!shape->OnRigidBody())
-      shape->host->SetTransform(ToB2(pose.position), pose.rotationDeg * kDeg2Rad);
+    if (!shape->OnRigidBody()) {
+      shape->hostBehind = true;
+      CatchUpHost(*shape);
+    }
     RebuildFixtures(*shape);
     return;
   }
-  // A plain move keeps the fixtures; the broadphase follows at once.
-  WakeTouching(*shape);
-  shape->host->SetTransform(ToB2(pose.position), pose.rotationDeg * kDeg2Rad);
-  WakeBodiesAround(*shape);
+  // A plain move keeps the fixtures; the query grids follow at once, Box2D when it matters.
+  if (dynamicBodies > 0) {
+    WakeTouching(*shape);
+    shape->host->SetTransform(ToB2(pose.position), pose.rotationDeg * kDeg2Rad);
+    WakeBodiesAround(*shape);
+  } else {
+    shape->hostBehind = true;
+  }
   for (size_t i = 0; i < shape->triggerProxies.size(); ++i)
-    bodylessTriggers.Move(shape->triggerProxies[i], shape->fixtures[i]->GetAABB(0));
+    bodylessTriggers.Move(shape->triggerProxies[i], BoxAt(*shape->fixtures[i], shape->placement));
   MoveForQueries(*shape);
 }
 
@@ -541,7 +580,7 @@ BodyId PhysicsWorld::GetShapeBody(ShapeId id) const {
 Bounds PhysicsWorld::GetBounds(ShapeId id) const {
   ShapeRecord* shape = FindShape(id, "GetBounds");
   if (!shape) return {};
-  const b2Transform& xf = shape->host->GetTransform();
+  const b2Transform& xf = FixtureProbe::TransformOf(*shape);
   b2AABB box;
   if (!shape->fixtures.empty()) {
     // The fixtures hold the very pieces a fresh build would give (movers ask every frame).
@@ -558,6 +597,7 @@ Bounds PhysicsWorld::GetBounds(ShapeId id) const {
 
 void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
   DestroyFixtures(shape);
+  CatchUpHost(shape);  // Box2D places the new fixtures by their body
   if (shape.desc.enabled) {
     // A shape on a body is placed in the body's frame; a shape of its own rides its own body,
     // which carries the position and rotation, so only the scale is left to apply.
@@ -866,7 +906,7 @@ std::vector<DebugOutline> PhysicsWorld::DebugShapes() const {
       DebugOutline outline;
       outline.shape = shape.id;
       outline.trigger = shape.desc.trigger;
-      AppendOutline(*fixture, outline);
+      AppendOutline(*fixture, FixtureProbe::TransformOf(shape), outline);
       outlines.push_back(std::move(outline));
     }
   });

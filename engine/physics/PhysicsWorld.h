@@ -161,6 +161,8 @@ class PhysicsWorld final {
   void IndexForQueries(ShapeRecord& shape);
   void MoveForQueries(const ShapeRecord& shape);
   void MoveBodyForQueries(const BodyRecord& body);
+  void CatchUpHosts();
+  void CatchUpHost(ShapeRecord& shape);
 
   std::unique_ptr<b2World> world;
   std::unique_ptr<b2ContactFilter> contactFilter;

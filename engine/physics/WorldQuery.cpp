@@ -15,11 +15,6 @@ Vec2 ToVec(b2Vec2 v) {
   return {v.x, v.y};
 }
 
-bool Contains(const b2AABB& box, b2Vec2 p) {
-  return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y &&
-         p.y <= box.upperBound.y;
-}
-
 RayHit InsideHit(const ShapeRecord& record, b2Vec2 origin, b2Vec2 direction) {
   return {record.id, record.desc.owner, ToVec(origin), ToVec(-direction), 0, 0};
 }
@@ -51,8 +46,10 @@ void Walk(const WorldQuery& query, const LayerGrids& grids, uint64_t groups, con
     const ShapeRecord* record = query.Accept(fixture);
     if (!record) return maxFraction;
     input.maxFraction = maxFraction;
+    const b2Transform& xf = FixtureProbe::TransformOf(*record);
+    const b2Shape& shape = *fixture.GetShape();
     b2RayCastOutput out;
-    if (fixture.RayCast(&out, input, 0)) {
+    if (shape.RayCast(&out, input, xf, 0)) {
       float distance = out.fraction * ray.length;
       RayHit hit{
           record->id,        record->desc.owner, ToVec(ray.origin + distance * ray.direction),
@@ -60,7 +57,7 @@ void Walk(const WorldQuery& query, const LayerGrids& grids, uint64_t groups, con
       return report(hit, *record, out.fraction);
     }
     // Box2D's casts miss a shape that holds the start point; the game's casts must not.
-    if (Contains(fixture.GetAABB(0), ray.origin) && fixture.TestPoint(ray.origin))
+    if (shape.TestPoint(xf, ray.origin))
       return report(InsideHit(*record, ray.origin, ray.direction), *record, 0.0f);
     return maxFraction;
   });
@@ -114,7 +111,8 @@ void WorldQuery::PointHits(b2Vec2 point, b2Vec2 direction, std::vector<RayHit>& 
   size_t from = hits.size();
   grids.Query(groups, b2AABB{point, point}, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
-    if (record && fixture.TestPoint(point)) hits.push_back(InsideHit(*record, point, direction));
+    if (record && fixture.GetShape()->TestPoint(FixtureProbe::TransformOf(*record), point))
+      hits.push_back(InsideHit(*record, point, direction));
   });
   KeepNearestPerShape(hits, from);
 }
@@ -133,13 +131,14 @@ void WorldQuery::CircleHits(b2Vec2 origin, float radius, b2Vec2 direction, float
   grids.Query(groups, box, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
     if (!record) return;
-    if (FixtureProbe::Overlaps(fixture, probe, at)) {
+    const b2Transform& xf = FixtureProbe::TransformOf(*record);
+    if (FixtureProbe::Overlaps(fixture, xf, probe, at)) {
       hits.push_back(InsideHit(*record, origin, direction));
       return;
     }
     SweepHit sweep;
     if (distance > 0 &&
-        FixtureProbe::SweepCircle(fixture, origin, direction, radius, distance, sweep))
+        FixtureProbe::SweepCircle(fixture, xf, origin, direction, radius, distance, sweep))
       hits.push_back({record->id, record->desc.owner, ToVec(sweep.point), ToVec(sweep.normal),
                       sweep.distance, sweep.distance / distance});
   });
@@ -151,7 +150,9 @@ void WorldQuery::Overlapping(const b2DistanceProxy& probe, const b2Transform& pr
   std::vector<const ShapeRecord*> found;
   grids.Query(groups, bounds, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
-    if (record && FixtureProbe::Overlaps(fixture, probe, probeXf)) found.push_back(record);
+    if (record &&
+        FixtureProbe::Overlaps(fixture, FixtureProbe::TransformOf(*record), probe, probeXf))
+      found.push_back(record);
   });
   std::sort(found.begin(), found.end(),
             [](const ShapeRecord* a, const ShapeRecord* b) { return a->serial < b->serial; });
