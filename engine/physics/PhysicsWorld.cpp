@@ -763,21 +763,25 @@ void PhysicsWorld::DestroyJoint(SpringRecord& spring) {
 std::optional<PhysicsWorld::CastInput> PhysicsWorld::CheckCast(const char* query, Vec2 origin,
                                                                Vec2 direction, float distance,
                                                                const float* radius) const {
-  std::string fault;
   b2Vec2 dir = ToB2(direction);
   float length = dir.Length();
   if (length > 0) dir *= 1.0f / length;
-  if (!Finite(origin))
-    fault = "origin " + Format(origin) + " is not finite";
-  else if (!Finite(direction))
-    fault = "direction " + Format(direction) + " is not finite";
-  else if (std::isnan(distance) || distance < 0)
-    fault = "distance " + std::to_string(distance) + " must be >= 0";
-  else if (radius && !(Finite(*radius) && *radius >= 0))
-    fault = "radius " + std::to_string(*radius) + " must be finite and >= 0";
-  else if (distance > 0 && !(length > 0 && Finite(ToVec(dir))))
-    fault = "direction " + Format(direction) + " has zero length";
-  if (!fault.empty()) {
+  // Checked in one go first: movers cast thousands of good rays a frame.
+  bool good = Finite(origin) && Finite(direction) && distance >= 0 &&
+              (!radius || (Finite(*radius) && *radius >= 0)) &&
+              (distance == 0 || (length > 0 && Finite(ToVec(dir))));
+  if (!good) {
+    std::string fault;
+    if (!Finite(origin))
+      fault = "origin " + Format(origin) + " is not finite";
+    else if (!Finite(direction))
+      fault = "direction " + Format(direction) + " is not finite";
+    else if (std::isnan(distance) || distance < 0)
+      fault = "distance " + std::to_string(distance) + " must be >= 0";
+    else if (radius && !(Finite(*radius) && *radius >= 0))
+      fault = "radius " + std::to_string(*radius) + " must be finite and >= 0";
+    else
+      fault = "direction " + Format(direction) + " has zero length";
     Error(query, fault);
     return std::nullopt;
   }

@@ -131,6 +131,7 @@ class PhysicsWorld final {
   void ClearDebugRays() { debugRays.clear(); }
 
   // The Box2D world, for benchmarks and debugging tools. Do not create or destroy through it.
+  // While no dynamic body exists, bodyless shapes moved by code are not yet moved in it.
   b2World& NativeWorld() { return *world; }
 
  private:
