@@ -124,16 +124,10 @@ class BoxGrid final {
   static uint64_t Key(int32_t x, int32_t y) {
     return (uint64_t(uint32_t(x)) << 32) | uint64_t(uint32_t(y));
   }
-  // Cells of one block of 8 columns by 2 rows take neighbouring slots, so the movers of a
-  // stretch of level, handled one after the other, find their cells in a few cache lines;
-  // blocks spread by splitmix64's finaliser (every key bit moves low bits).
-  static size_t Hash(uint64_t key) {
-    int32_t x = int32_t(uint32_t(key >> 32)), y = int32_t(uint32_t(key));
-    uint64_t block = Key(x >> 3, y >> 1);
-    block = (block ^ (block >> 30)) * 0xBF58476D1CE4E5B9ull;
-    block = (block ^ (block >> 27)) * 0x94D049BB133111EBull;
-    block ^= block >> 31;
-    return size_t(block << 4) | size_t(((x & 7) << 1) | (y & 1));
+  static size_t Hash(uint64_t key) {  // splitmix64's finaliser: every key bit moves low bits
+    key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ull;
+    key = (key ^ (key >> 27)) * 0x94D049BB133111EBull;
+    return size_t(key ^ (key >> 31));
   }
   // The cell of `key`, or null. A lookup touches one or two cache lines, the handles included.
   const Cell* FindCell(uint64_t key) const {

@@ -180,7 +180,7 @@ void PhysicsWorld::CollectTriggerPairs() {
 // Every shape of every layer is a candidate: the query grids hold them all where they are now.
 void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture& fixture) {
   const b2Transform& xf = trigger.host->GetTransform();
-  queryGrids.Query(~uint64_t(0), BoxAt(fixture, xf), [&](const b2Fixture& other) {
+  queryGrids.Query(~uint64_t(0), fixture.GetAABB(0), [&](const b2Fixture& other) {
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
     if (otherShape.host == trigger.host) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
@@ -191,13 +191,14 @@ void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture&
   });
 }
 
+// Bodyless triggers never leave their Box2D bodies behind, so both sides are where Box2D has
+// them.
 void PhysicsWorld::PairWithBodylessTriggers(const ShapeRecord& shape, const b2Fixture& fixture) {
   const b2Transform& xf = shape.host->GetTransform();
-  bodylessTriggers.Query(BoxAt(fixture, xf), [&](const void* data) {
+  bodylessTriggers.Query(fixture.GetAABB(0), [&](const void* data) {
     const b2Fixture& other = *static_cast<const b2Fixture*>(data);
-    const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
-    if (FixtureProbe::Overlaps(fixture, xf, other, otherShape.placement))
-      triggers.Add(shape, otherShape);
+    if (FixtureProbe::Overlaps(fixture, xf, other, other.GetBody()->GetTransform()))
+      triggers.Add(shape, shapes.AtIndex(FixtureProbe::ShapeIndexOf(other)));
   });
 }
 
@@ -221,15 +222,19 @@ void PhysicsWorld::IndexForQueries(ShapeRecord& shape) {
     shape.queryProxies.push_back(queryGrids.Insert(shape.queryGroup, BoxAt(*fixture, xf), fixture));
 }
 
+// Box2D keeps the boxes of fixtures on bodies up to date; a bodyless shape's may be behind.
 void PhysicsWorld::MoveForQueries(const ShapeRecord& shape) {
-  const b2Transform& xf = FixtureProbe::TransformOf(shape);
-  for (size_t i = 0; i < shape.queryProxies.size(); ++i)
-    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], BoxAt(*shape.fixtures[i], xf));
+  for (size_t i = 0; i < shape.queryProxies.size(); ++i) {
+    const b2Fixture& fixture = *shape.fixtures[i];
+    b2AABB box = shape.OnRigidBody() ? fixture.GetAABB(0) : BoxAt(fixture, shape.placement);
+    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], box);
+  }
 }
 
-// While no dynamic body exists, nothing in Box2D can touch a bodyless shape, so one moved by
-// code leaves its Box2D body behind (sparing Box2D's broadphase the moves of a crowd of walkers);
-// the first dynamic body brings them all up.
+// While no dynamic body exists, nothing in Box2D can touch a solid bodyless shape, so one moved
+// by code leaves its Box2D body behind (sparing Box2D's broadphase the moves of a crowd of
+// walkers); the first dynamic body brings them all up. Triggers always move at once: the trigger
+// pass reads them from Box2D.
 void PhysicsWorld::CatchUpHosts() {
   shapes.ForEach([&](ShapeRecord& shape) { CatchUpHost(shape); });
 }
@@ -542,7 +547,7 @@ void PhysicsWorld::SetShapePose(ShapeId id, const Pose& pose) {
     return;
   }
   // A plain move keeps the fixtures; the query grids follow at once, Box2D when it matters.
-  if (dynamicBodies > 0) {
+  if (dynamicBodies > 0 || shape->desc.trigger) {
     WakeTouching(*shape);
     shape->host->SetTransform(ToB2(pose.position), pose.rotationDeg * kDeg2Rad);
     WakeBodiesAround(*shape);
