@@ -1,8 +1,11 @@
 // Physics world costs: ray casts through the wrapper against raw Box2D on one world of 10,000
-// shapes, and the trigger pass over 1,000 and 10,000 moving shapes.
+// shapes on four layers (all layers, and one layer of the four), and the trigger pass over 1,000
+// and 10,000 moving shapes.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +48,7 @@ constexpr float kRayLength = 12;
 struct RayScene {
   PhysicsWorld world;
   std::vector<Ray> rays;
+  std::vector<int> layerOfShape;  // by shape slot, as Box2D's fixtures carry it
 
   RayScene() {
     Sequence random;
@@ -59,7 +63,9 @@ struct RayScene {
           desc.kind = ShapeDesc::Kind::Edge;
           desc.points = {{-1, 0}, {0, 0.3f}, {1, 0.5f}};
         }
-        world.CreateShape(kNoBody, desc, {at, 30 * random.Next(), {1, 1}});
+        ShapeId id = world.CreateShape(kNoBody, desc, {at, 30 * random.Next(), {1, 1}});
+        layerOfShape.resize(std::max<size_t>(layerOfShape.size(), id.index + 1));
+        layerOfShape[id.index] = desc.layer;
       }
     }
     for (int k = 0; k < 4096; ++k) {
@@ -76,30 +82,37 @@ RayScene& SharedRayScene() {
   return scene;
 }
 
+// Argument: the layer mask (all four layers, or layer 2 alone).
 void BM_RayCast_Wrapper(benchmark::State& state) {
   RayScene& scene = SharedRayScene();
+  uint32_t mask = static_cast<uint32_t>(state.range(0));
   size_t k = 0, hits = 0;
   for (auto _ : state) {
     const Ray& ray = scene.rays[k++ & 4095];
-    std::optional<RayHit> hit = scene.world.RayCast(ray.origin, ray.direction, kRayLength);
+    std::optional<RayHit> hit = scene.world.RayCast(ray.origin, ray.direction, kRayLength, mask);
     hits += hit.has_value();
     benchmark::DoNotOptimize(hit);
   }
   state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(k);
 }
-BENCHMARK(BM_RayCast_Wrapper);
+BENCHMARK(BM_RayCast_Wrapper)->Arg(0xF)->Arg(1 << 2);
 
-// Box2D's closest-hit pattern, without masks, triggers or the start-inside rule.
+// Box2D's closest-hit pattern with the mask checked per fixture (as Box2D's own filters are),
+// without triggers or the start-inside rule.
 class ClosestHit final : public b2RayCastCallback {
  public:
+  ClosestHit(const std::vector<int>& layers_, uint32_t mask_) : layers(layers_), mask(mask_) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
+    if ((mask & (1u << layers[fixture->GetUserData().pointer])) == 0) return -1;
     hitFixture = fixture;
     hitPoint = point;
     hitNormal = normal;
     hitFraction = fraction;
     return fraction;
   }
+  const std::vector<int>& layers;
+  uint32_t mask;
   b2Fixture* hitFixture = nullptr;
   b2Vec2 hitPoint, hitNormal;
   float hitFraction = 1;
@@ -108,10 +121,11 @@ class ClosestHit final : public b2RayCastCallback {
 void BM_RayCast_RawBox2D(benchmark::State& state) {
   RayScene& scene = SharedRayScene();
   b2World& raw = scene.world.NativeWorld();
+  uint32_t mask = static_cast<uint32_t>(state.range(0));
   size_t k = 0, hits = 0;
   for (auto _ : state) {
     const Ray& ray = scene.rays[k++ & 4095];
-    ClosestHit callback;
+    ClosestHit callback(scene.layerOfShape, mask);
     b2Vec2 p1(ray.origin.x, ray.origin.y);
     b2Vec2 p2 = p1 + kRayLength * b2Vec2(ray.direction.x, ray.direction.y);
     raw.RayCast(&callback, p1, p2);
@@ -120,7 +134,7 @@ void BM_RayCast_RawBox2D(benchmark::State& state) {
   }
   state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(k);
 }
-BENCHMARK(BM_RayCast_RawBox2D);
+BENCHMARK(BM_RayCast_RawBox2D)->Arg(0xF)->Arg(1 << 2);
 
 // `n` kinematic bodies (the moving shapes, one box each) and n / 10 bodyless trigger zones,
 // scattered at the same density whatever `n`, created in no particular spatial order.

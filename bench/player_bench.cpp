@@ -1,4 +1,4 @@
-// The hero's frame and the mover at crowd scale: 1,000 walkers on uneven ground.
+// The hero's frame and the mover at crowd scale: 1,000 to 10,000 walkers on uneven ground.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -89,20 +89,21 @@ void BM_LevelFrameWithHero(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameWithHero);
 
-// Hills of rising and falling slopes with flat stretches between, 2,400 units long.
-void BuildUnevenGround(fen::Scene& scene) {
+// Hills of rising and falling slopes with flat stretches between, starting at `x0` and 6 units
+// per hill: the walkers of the series below get 2.4 units of ground each, whatever their number.
+void BuildUnevenGround(fen::Scene& scene, float x0, int hills) {
   int ground = fen::Layers::NameToLayer("Ground");
-  for (int i = 0; i < 400; ++i) {
-    float x0 = i * 6.0f;
+  for (int i = 0; i < hills; ++i) {
+    float x = x0 + i * 6.0f;
     float h = 0.5f + float(i % 3) * 0.4f;
     auto* hill = scene.CreateObject("hill");
     hill->layer = ground;
     auto* p = hill->AddComponent<fen::PolygonCollider2D>();
-    p->points = {{x0, 0}, {x0 + 3, 0}, {x0 + 1.5f, h}};
+    p->points = {{x, 0}, {x + 3, 0}, {x + 1.5f, h}};
     p->Refresh();
     auto* flat = scene.CreateObject("flat");
     flat->layer = ground;
-    flat->transform().SetPosition({x0 + 3, -0.5f, 0});
+    flat->transform().SetPosition({x + 3, -0.5f, 0});
     auto* b = flat->AddComponent<fen::BoxCollider2D>();
     b->size = {6, 1};
     b->Refresh();
@@ -126,18 +127,24 @@ class BenchWalker final : public fen::Component {
 };
 FEN_REGISTER(BenchWalker) {}
 
-// One engine frame of 1,000 walkers (their moves, the physics step that follows them).
-void BM_ThousandMoversOnUnevenGround(benchmark::State& state) {
+// One engine frame of N walkers (their moves, the physics step that follows them) in the hero's
+// level, the hero running between his walls; the walkers' ground starts well past those.
+void BM_MoversOnUnevenGround(benchmark::State& state) {
   fen::Log::SetEcho(false);
   fen::Engine engine;
-  fen::InstallEngineSystems(engine, true);
+  if (!SetUpRunningHero(engine)) {
+    state.SkipWithError("the level fixture did not load");
+    return;
+  }
+  const int walkers = static_cast<int>(state.range(0));
+  constexpr float kFieldStart = 100;
   fen::Scene& scene = engine.GetScene();
-  BuildUnevenGround(scene);
-  for (int i = 0; i < 1000; ++i) {
+  BuildUnevenGround(scene, kFieldStart, walkers * 2 / 5);
+  for (int i = 0; i < walkers; ++i) {
     auto* o = scene.CreateObject("walker");
     o->SetActive(false);
     o->layer = fen::Layers::NameToLayer("Enemies");
-    o->transform().SetPosition({1.2f + i * 2.4f, 2.0f, 0});
+    o->transform().SetPosition({kFieldStart + 1.2f + i * 2.4f, 2.0f, 0});
     o->AddComponent<fen::BoxCollider2D>()->size = {0.8f, 1};
     auto* c = o->AddComponent<Controller2D>();
     c->collisionMask = fen::Layers::GetMask({"Ground"});
@@ -147,9 +154,19 @@ void BM_ThousandMoversOnUnevenGround(benchmark::State& state) {
     o->SetActive(true);
   }
   engine.RunFrames(10);
-  for (auto _ : state) engine.Frame();
-  state.SetItemsProcessed(state.iterations() * 1000);
+  fen::game::Player& hero = *fen::game::Player::Instance;
+  for (auto _ : state) {
+    engine.Frame();
+    TurnAtWalls(hero);
+  }
+  state.SetItemsProcessed(state.iterations() * walkers);
+  state.SetComplexityN(walkers);
 }
-BENCHMARK(BM_ThousandMoversOnUnevenGround)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoversOnUnevenGround)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

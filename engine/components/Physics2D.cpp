@@ -24,6 +24,11 @@ std::vector<RaycastHit2D> ConvertAll(PhysicsEngine& p, const std::vector<RayHit>
   return out;
 }
 
+QueryFilter Filter(LayerMask mask, const Collider2D* ignore) {
+  QueryFilter filter(mask.value);
+  return ignore ? filter.Ignoring(ignore->Shape()) : filter;
+}
+
 std::vector<Collider2D*> Colliders(PhysicsEngine& p, const std::vector<ShapeId>& shapes) {
   std::vector<Collider2D*> out;
   out.reserve(shapes.size());
@@ -33,33 +38,36 @@ std::vector<Collider2D*> Colliders(PhysicsEngine& p, const std::vector<ShapeId>&
 }
 }  // namespace
 
-RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                const Collider2D* ignore) {
   PhysicsEngine* p = Ready();
   if (!p) return {};
-  auto hit = p->World().RayCast(origin, direction, distance, mask.value);
+  auto hit = p->World().RayCast(origin, direction, distance, Filter(mask, ignore));
   return hit ? Convert(*p, *hit) : RaycastHit2D{};
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
-                                                LayerMask mask) {
+                                                LayerMask mask, const Collider2D* ignore) {
   PhysicsEngine* p = Ready();
   if (!p) return {};
-  return ConvertAll(*p, p->World().RayCastAll(origin, direction, distance, mask.value));
+  return ConvertAll(*p, p->World().RayCastAll(origin, direction, distance, Filter(mask, ignore)));
 }
 
 RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                                   LayerMask mask) {
+                                   LayerMask mask, const Collider2D* ignore) {
   PhysicsEngine* p = Ready();
   if (!p) return {};
-  auto hit = p->World().CircleCast(origin, radius, direction, distance, mask.value);
+  auto hit = p->World().CircleCast(origin, radius, direction, distance, Filter(mask, ignore));
   return hit ? Convert(*p, *hit) : RaycastHit2D{};
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
-                                                   float distance, LayerMask mask) {
+                                                   float distance, LayerMask mask,
+                                                   const Collider2D* ignore) {
   PhysicsEngine* p = Ready();
   if (!p) return {};
-  return ConvertAll(*p, p->World().CircleCastAll(origin, radius, direction, distance, mask.value));
+  return ConvertAll(
+      *p, p->World().CircleCastAll(origin, radius, direction, distance, Filter(mask, ignore)));
 }
 
 Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask) {

@@ -25,14 +25,17 @@ struct RaycastHit2D {
 class Physics2D {
  public:
   static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+  // `ignore`: the caster's own collider, never found (a mover's rays start inside its box).
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance,
-                              LayerMask mask = {kAllLayers});
+                              LayerMask mask = {kAllLayers}, const Collider2D* ignore = nullptr);
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance,
-                                              LayerMask mask = {kAllLayers});
+                                              LayerMask mask = {kAllLayers},
+                                              const Collider2D* ignore = nullptr);
   static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                                 LayerMask mask = {kAllLayers});
+                                 LayerMask mask = {kAllLayers}, const Collider2D* ignore = nullptr);
   static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
-                                                 float distance, LayerMask mask = {kAllLayers});
+                                                 float distance, LayerMask mask = {kAllLayers},
+                                                 const Collider2D* ignore = nullptr);
   static Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask mask = {kAllLayers});
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                                    LayerMask mask = {kAllLayers});

@@ -94,12 +94,12 @@ b2DistanceProxy FixtureProbe::ProxyOf(const b2Fixture& fixture) {
   return proxy;
 }
 
-bool FixtureProbe::Overlaps(const b2Fixture& fixture, const b2DistanceProxy& probe,
-                            const b2Transform& probeXf) {
+bool FixtureProbe::Overlaps(const b2Fixture& fixture, const b2Transform& xf,
+                            const b2DistanceProxy& probe, const b2Transform& probeXf) {
   b2DistanceInput input;
   input.proxyA = ProxyOf(fixture);
   input.proxyB = probe;
-  input.transformA = fixture.GetBody()->GetTransform();
+  input.transformA = xf;
   input.transformB = probeXf;
   input.useRadii = true;
   b2SimplexCache cache;
@@ -109,14 +109,14 @@ bool FixtureProbe::Overlaps(const b2Fixture& fixture, const b2DistanceProxy& pro
   return output.distance < kTouch;
 }
 
-bool FixtureProbe::Overlaps(const b2Fixture& a, const b2Fixture& b) {
-  return Overlaps(a, ProxyOf(b), b.GetBody()->GetTransform());
+bool FixtureProbe::Overlaps(const b2Fixture& a, const b2Transform& xfA, const b2Fixture& b,
+                            const b2Transform& xfB) {
+  return Overlaps(a, xfA, ProxyOf(b), xfB);
 }
 
-bool FixtureProbe::SweepCircle(const b2Fixture& fixture, b2Vec2 origin, b2Vec2 direction,
-                               float radius, float maxDistance, SweepHit& hit) {
+bool FixtureProbe::SweepCircle(const b2Fixture& fixture, const b2Transform& xf, b2Vec2 origin,
+                               b2Vec2 direction, float radius, float maxDistance, SweepHit& hit) {
   Sweep s{origin, direction, radius, maxDistance};
-  const b2Transform& xf = fixture.GetBody()->GetTransform();
   bool found = false;
   switch (fixture.GetType()) {
     case b2Shape::e_circle: {

@@ -1,6 +1,7 @@
-// Exact tests of one Box2D fixture: overlap with another shape and a swept circle.
-// Polygons are tested without Box2D's collision skin, so queries agree with ray casts and
-// with the geometry the scene describes.
+// Exact tests of one Box2D fixture placed by a given transform (its shape's, which for a
+// bodyless shape may be ahead of its Box2D body): overlap with another shape and a swept
+// circle. Polygons are tested without Box2D's collision skin, so queries agree with ray casts
+// and with the geometry the scene describes.
 #pragma once
 
 #include <box2d/b2_distance.h>
@@ -8,6 +9,8 @@
 #include <box2d/b2_world.h>
 
 #include <cstdint>
+
+#include "engine/physics/PhysicsRecords.h"
 
 namespace fen {
 
@@ -19,6 +22,11 @@ struct SweepHit {
 
 class FixtureProbe final {
  public:
+  // Where a shape's fixtures are in the world now.
+  static const b2Transform& TransformOf(const ShapeRecord& shape) {
+    return shape.OnRigidBody() ? shape.host->GetTransform() : shape.placement;
+  }
+
   // Slot of the shape that owns a fixture, as kept in its user data.
   static uint32_t ShapeIndexOf(const b2Fixture& fixture) {
     return static_cast<uint32_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
@@ -42,14 +50,15 @@ class FixtureProbe final {
   static b2DistanceProxy ProxyOf(const b2Fixture& fixture);
 
   // True when the fixture and `probe` (placed by `probeXf`) overlap or touch.
-  static bool Overlaps(const b2Fixture& fixture, const b2DistanceProxy& probe,
-                       const b2Transform& probeXf);
-  static bool Overlaps(const b2Fixture& a, const b2Fixture& b);
+  static bool Overlaps(const b2Fixture& fixture, const b2Transform& xf,
+                       const b2DistanceProxy& probe, const b2Transform& probeXf);
+  static bool Overlaps(const b2Fixture& a, const b2Transform& xfA, const b2Fixture& b,
+                       const b2Transform& xfB);
 
   // First contact of a circle of `radius` moved from `origin` along unit `direction` for up to
   // `maxDistance`. A circle that already overlaps at the start is not reported here.
-  static bool SweepCircle(const b2Fixture& fixture, b2Vec2 origin, b2Vec2 direction, float radius,
-                          float maxDistance, SweepHit& hit);
+  static bool SweepCircle(const b2Fixture& fixture, const b2Transform& xf, b2Vec2 origin,
+                          b2Vec2 direction, float radius, float maxDistance, SweepHit& hit);
 };
 
 }  // namespace fen

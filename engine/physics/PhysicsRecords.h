@@ -1,6 +1,8 @@
 // What the world keeps about each shape, body and spring next to the Box2D objects.
 #pragma once
 
+#include <box2d/b2_math.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -18,10 +20,16 @@ struct ShapeRecord {
   uint64_t serial = 0;  // creation order: overlaps and trigger pairs are sorted by it
   ShapeDesc desc;
   Pose pose;
-  BodyId body;                          // kNoBody: the shape has a static Box2D body of its own
-  b2Body* host = nullptr;               // the Box2D body that carries the fixtures
+  BodyId body;             // kNoBody: the shape has a static Box2D body of its own
+  b2Body* host = nullptr;  // the Box2D body that carries the fixtures
+  // A bodyless shape's own pose as a transform. Its host follows only while some dynamic body
+  // could touch it (`hostBehind` meanwhile), so queries read this instead.
+  b2Transform placement;
+  bool hostBehind = false;
   std::vector<b2Fixture*> fixtures;     // empty while disabled or scaled to nothing
   std::vector<int32_t> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
+  std::vector<int32_t> queryProxies;    // the fixtures in the query grid of `queryGroup`
+  int queryGroup = 0;
   bool OnRigidBody() const { return !body.IsNull(); }
 };
 

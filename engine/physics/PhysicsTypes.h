@@ -62,12 +62,25 @@ struct ShapeDesc {
 };
 
 // Which shapes a query sees. Converts from a bare layer mask, so `RayCast(o, d, len, mask)` reads
-// naturally; triggers are seen unless switched off.
+// naturally; triggers are seen unless switched off. A caster can leave out its own shape or all
+// shapes of its own body (rays from inside a mover's box would otherwise find the box first).
 struct QueryFilter {
   uint32_t mask = kAllLayers;
   bool hitTriggers = true;
+  ShapeId ignoreShape;
+  BodyId ignoreBody;
   constexpr QueryFilter(uint32_t mask_ = kAllLayers, bool hitTriggers_ = true)  // NOLINT: implicit
       : mask(mask_), hitTriggers(hitTriggers_) {}
+  constexpr QueryFilter Ignoring(ShapeId shape) const {
+    QueryFilter f = *this;
+    f.ignoreShape = shape;
+    return f;
+  }
+  constexpr QueryFilter Ignoring(BodyId body) const {
+    QueryFilter f = *this;
+    f.ignoreBody = body;
+    return f;
+  }
 };
 
 // One hit of a ray or circle cast. A cast that starts inside (or, for circles, overlapping) a

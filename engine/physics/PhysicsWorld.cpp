@@ -78,8 +78,18 @@ class SensorFilter final : public b2ContactFilter {
   }
 };
 
-void AppendOutline(const b2Fixture& fixture, DebugOutline& outline) {
-  const b2Transform& xf = fixture.GetBody()->GetTransform();
+b2Transform Placement(const Pose& pose) {
+  return b2Transform(ToB2(pose.position), b2Rot(pose.rotationDeg * kDeg2Rad));
+}
+
+// Box2D's own box of a fixture at `xf` (with its collision skin).
+b2AABB BoxAt(const b2Fixture& fixture, const b2Transform& xf) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, xf, 0);
+  return box;
+}
+
+void AppendOutline(const b2Fixture& fixture, const b2Transform& xf, DebugOutline& outline) {
   const b2Shape* shape = fixture.GetShape();
   if (shape->GetType() == b2Shape::e_polygon) {
     auto* polygon = static_cast<const b2PolygonShape*>(shape);
@@ -137,6 +147,10 @@ void PhysicsWorld::Step(float dt) {
   if (!(Finite(dt) && dt > 0))
     return Error("Step", "time step " + std::to_string(dt) + " must be > 0");
   world->Step(dt, kVelocityIterations, kPositionIterations);
+  // A body that fell asleep in this step still moved in it, so sleeping ones are followed too.
+  bodies.ForEach([&](const BodyRecord& body) {
+    if (body.body->GetType() != b2_staticBody) MoveBodyForQueries(body);
+  });
 }
 
 const std::vector<TriggerEvent>& PhysicsWorld::StepTriggers() {
@@ -163,21 +177,27 @@ void PhysicsWorld::CollectTriggerPairs() {
   });
 }
 
+// Every shape of every layer is a candidate: the query grids hold them all where they are now.
 void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture& fixture) {
-  FixtureProbe::ForEachIn(*world, fixture.GetAABB(0), [&](const b2Fixture& other) {
+  const b2Transform& xf = trigger.host->GetTransform();
+  queryGrids.Query(~uint64_t(0), fixture.GetAABB(0), [&](const b2Fixture& other) {
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
     if (otherShape.host == trigger.host) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
     if (otherShape.desc.trigger && otherShape.OnRigidBody() && otherShape.serial < trigger.serial)
       return;
-    if (FixtureProbe::Overlaps(fixture, other)) triggers.Add(trigger, otherShape);
+    if (FixtureProbe::Overlaps(fixture, xf, other, FixtureProbe::TransformOf(otherShape)))
+      triggers.Add(trigger, otherShape);
   });
 }
 
+// Bodyless triggers never leave their Box2D bodies behind, so both sides are where Box2D has
+// them.
 void PhysicsWorld::PairWithBodylessTriggers(const ShapeRecord& shape, const b2Fixture& fixture) {
+  const b2Transform& xf = shape.host->GetTransform();
   bodylessTriggers.Query(fixture.GetAABB(0), [&](const void* data) {
     const b2Fixture& other = *static_cast<const b2Fixture*>(data);
-    if (FixtureProbe::Overlaps(fixture, other))
+    if (FixtureProbe::Overlaps(fixture, xf, other, other.GetBody()->GetTransform()))
       triggers.Add(shape, shapes.AtIndex(FixtureProbe::ShapeIndexOf(other)));
   });
 }
@@ -188,7 +208,45 @@ void PhysicsWorld::IndexBodylessTrigger(ShapeRecord& shape) {
   shape.triggerProxies.clear();
   if (shape.OnRigidBody() || !shape.desc.trigger) return;
   for (b2Fixture* fixture : shape.fixtures)
-    shape.triggerProxies.push_back(bodylessTriggers.Insert(fixture->GetAABB(0), fixture));
+    shape.triggerProxies.push_back(
+        bodylessTriggers.Insert(BoxAt(*fixture, shape.placement), fixture));
+}
+
+// Keeps the query grids in step with a shape's fixtures.
+void PhysicsWorld::IndexForQueries(ShapeRecord& shape) {
+  for (int32_t proxy : shape.queryProxies) queryGrids.Remove(shape.queryGroup, proxy);
+  shape.queryProxies.clear();
+  shape.queryGroup = LayerGrids::GroupOf(shape.desc.layer, shape.desc.trigger);
+  const b2Transform& xf = FixtureProbe::TransformOf(shape);
+  for (b2Fixture* fixture : shape.fixtures)
+    shape.queryProxies.push_back(queryGrids.Insert(shape.queryGroup, BoxAt(*fixture, xf), fixture));
+}
+
+// Box2D keeps the boxes of fixtures on bodies up to date; a bodyless shape's may be behind.
+void PhysicsWorld::MoveForQueries(const ShapeRecord& shape) {
+  for (size_t i = 0; i < shape.queryProxies.size(); ++i) {
+    const b2Fixture& fixture = *shape.fixtures[i];
+    b2AABB box = shape.OnRigidBody() ? fixture.GetAABB(0) : BoxAt(fixture, shape.placement);
+    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], box);
+  }
+}
+
+// While no dynamic body exists, nothing in Box2D can touch a solid bodyless shape, so one moved
+// by code leaves its Box2D body behind (sparing Box2D's broadphase the moves of a crowd of
+// walkers); the first dynamic body brings them all up. Triggers always move at once: the trigger
+// pass reads them from Box2D.
+void PhysicsWorld::CatchUpHosts() {
+  shapes.ForEach([&](ShapeRecord& shape) { CatchUpHost(shape); });
+}
+
+void PhysicsWorld::CatchUpHost(ShapeRecord& shape) {
+  if (!shape.hostBehind) return;
+  shape.hostBehind = false;
+  shape.host->SetTransform(ToB2(shape.pose.position), shape.pose.rotationDeg * kDeg2Rad);
+}
+
+void PhysicsWorld::MoveBodyForQueries(const BodyRecord& body) {
+  for (ShapeId id : body.shapes) MoveForQueries(*shapes.Find(id));
 }
 
 // ---------------------------------------------------------------- bodies
@@ -217,7 +275,7 @@ BodyId PhysicsWorld::CreateBody(BodyType type, Vec2 position, float rotationDeg,
   record.owner = owner;
   record.body = world->CreateBody(&def);
   BodyId id = bodies.Add(std::move(record));
-  if (type == BodyType::Dynamic) ++dynamicBodies;
+  if (type == BodyType::Dynamic && dynamicBodies++ == 0) CatchUpHosts();
   ApplyMass(*bodies.Find(id));
   return id;
 }
@@ -241,7 +299,7 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
   BodyRecord* body = FindBody(id, "SetBodyType");
   if (!body || body->body->GetType() == ToB2(type)) return;
   if (body->body->GetType() == b2_dynamicBody) --dynamicBodies;
-  if (type == BodyType::Dynamic) ++dynamicBodies;
+  if (type == BodyType::Dynamic && dynamicBodies++ == 0) CatchUpHosts();
   body->body->SetType(ToB2(type));
   ApplyMass(*body);
 }
@@ -261,6 +319,7 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec2 position, float rotationDeg) {
     for (ShapeId shape : body->shapes) WakeTouching(*shapes.Find(shape));
   body->body->SetTransform(ToB2(position), rotationDeg * kDeg2Rad);
   body->body->SetAwake(true);
+  MoveBodyForQueries(*body);
   if (isStatic)
     for (ShapeId shape : body->shapes) WakeBodiesAround(*shapes.Find(shape));
 }
@@ -432,6 +491,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId bodyId, const ShapeDesc& desc, const Po
     def.position = ToB2(pose.position);
     def.angle = pose.rotationDeg * kDeg2Rad;
     record.host = world->CreateBody(&def);
+    record.placement = Placement(pose);
   }
   ShapeId id = shapes.Add(std::move(record));
   if (body) body->shapes.push_back(id);
@@ -477,18 +537,26 @@ void PhysicsWorld::SetShapePose(ShapeId id, const Pose& pose) {
   if (!InRange(pose)) return Error("SetShapePose", PoseFault(pose.position));
   bool rescaled = shape->pose.scale != pose.scale;
   shape->pose = pose;
+  if (!shape->OnRigidBody()) shape->placement = Placement(pose);
   if (shape->OnRigidBody() || rescaled) {
-    if (!shape->OnRigidBody())
-      shape->host->SetTransform(ToB2(pose.position), pose.rotationDeg * kDeg2Rad);
+    if (!shape->OnRigidBody()) {
+      shape->hostBehind = true;
+      CatchUpHost(*shape);
+    }
     RebuildFixtures(*shape);
     return;
   }
-  // A plain move keeps the fixtures; the broadphase follows at once.
-  WakeTouching(*shape);
-  shape->host->SetTransform(ToB2(pose.position), pose.rotationDeg * kDeg2Rad);
-  WakeBodiesAround(*shape);
+  // A plain move keeps the fixtures; the query grids follow at once, Box2D when it matters.
+  if (dynamicBodies > 0 || shape->desc.trigger) {
+    WakeTouching(*shape);
+    shape->host->SetTransform(ToB2(pose.position), pose.rotationDeg * kDeg2Rad);
+    WakeBodiesAround(*shape);
+  } else {
+    shape->hostBehind = true;
+  }
   for (size_t i = 0; i < shape->triggerProxies.size(); ++i)
-    bodylessTriggers.Move(shape->triggerProxies[i], shape->fixtures[i]->GetAABB(0));
+    bodylessTriggers.Move(shape->triggerProxies[i], BoxAt(*shape->fixtures[i], shape->placement));
+  MoveForQueries(*shape);
 }
 
 void PhysicsWorld::SetShapeDesc(ShapeId id, const ShapeDesc& desc) {
@@ -517,17 +585,24 @@ BodyId PhysicsWorld::GetShapeBody(ShapeId id) const {
 Bounds PhysicsWorld::GetBounds(ShapeId id) const {
   ShapeRecord* shape = FindShape(id, "GetBounds");
   if (!shape) return {};
-  Pose frame = shape->OnRigidBody() ? shape->pose : Pose{{}, 0, shape->pose.scale};
-  ShapeGeometry geometry;
-  geometry.Build(shape->desc, frame);
-  const b2Transform& xf = shape->host->GetTransform();
-  if (geometry.Empty()) return {ToVec(b2Mul(xf, ToB2(frame.position))), {}};
-  b2AABB box = geometry.Bounds(xf);
+  const b2Transform& xf = FixtureProbe::TransformOf(*shape);
+  b2AABB box;
+  if (!shape->fixtures.empty()) {
+    // The fixtures hold the very pieces a fresh build would give (movers ask every frame).
+    box = ShapeGeometry::Bounds(shape->fixtures, xf);
+  } else {
+    Pose frame = shape->OnRigidBody() ? shape->pose : Pose{{}, 0, shape->pose.scale};
+    ShapeGeometry geometry;
+    geometry.Build(shape->desc, frame);
+    if (geometry.Empty()) return {ToVec(b2Mul(xf, ToB2(frame.position))), {}};
+    box = geometry.Bounds(xf);
+  }
   return {ToVec(box.GetCenter()), ToVec(box.GetExtents())};
 }
 
 void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
   DestroyFixtures(shape);
+  CatchUpHost(shape);  // Box2D places the new fixtures by their body
   if (shape.desc.enabled) {
     // A shape on a body is placed in the body's frame; a shape of its own rides its own body,
     // which carries the position and rotation, so only the scale is left to apply.
@@ -548,6 +623,7 @@ void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
     if (shape.host->GetType() == b2_staticBody) WakeBodiesAround(shape);
   }
   IndexBodylessTrigger(shape);
+  IndexForQueries(shape);
   if (shape.OnRigidBody())
     if (BodyRecord* body = bodies.Find(shape.body)) ApplyMass(*body);
 }
@@ -558,6 +634,7 @@ void PhysicsWorld::DestroyFixtures(ShapeRecord& shape) {
   for (b2Fixture* fixture : shape.fixtures) shape.host->DestroyFixture(fixture);
   shape.fixtures.clear();
   IndexBodylessTrigger(shape);
+  IndexForQueries(shape);
 }
 
 // Box2D lets a body sleep on ground that is then moved or removed; wake what rests on it.
@@ -691,21 +768,25 @@ void PhysicsWorld::DestroyJoint(SpringRecord& spring) {
 std::optional<PhysicsWorld::CastInput> PhysicsWorld::CheckCast(const char* query, Vec2 origin,
                                                                Vec2 direction, float distance,
                                                                const float* radius) const {
-  std::string fault;
   b2Vec2 dir = ToB2(direction);
   float length = dir.Length();
   if (length > 0) dir *= 1.0f / length;
-  if (!Finite(origin))
-    fault = "origin " + Format(origin) + " is not finite";
-  else if (!Finite(direction))
-    fault = "direction " + Format(direction) + " is not finite";
-  else if (std::isnan(distance) || distance < 0)
-    fault = "distance " + std::to_string(distance) + " must be >= 0";
-  else if (radius && !(Finite(*radius) && *radius >= 0))
-    fault = "radius " + std::to_string(*radius) + " must be finite and >= 0";
-  else if (distance > 0 && !(length > 0 && Finite(ToVec(dir))))
-    fault = "direction " + Format(direction) + " has zero length";
-  if (!fault.empty()) {
+  // Checked in one go first: movers cast thousands of good rays a frame.
+  bool good = Finite(origin) && Finite(direction) && distance >= 0 &&
+              (!radius || (Finite(*radius) && *radius >= 0)) &&
+              (distance == 0 || (length > 0 && Finite(ToVec(dir))));
+  if (!good) {
+    std::string fault;
+    if (!Finite(origin))
+      fault = "origin " + Format(origin) + " is not finite";
+    else if (!Finite(direction))
+      fault = "direction " + Format(direction) + " is not finite";
+    else if (std::isnan(distance) || distance < 0)
+      fault = "distance " + std::to_string(distance) + " must be >= 0";
+    else if (radius && !(Finite(*radius) && *radius >= 0))
+      fault = "radius " + std::to_string(*radius) + " must be finite and >= 0";
+    else
+      fault = "direction " + Format(direction) + " has zero length";
     Error(query, fault);
     return std::nullopt;
   }
@@ -733,7 +814,7 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float d
   std::optional<CastInput> cast = CheckCast("RayCast", origin, direction, distance, nullptr);
   if (!cast) return std::nullopt;
   std::optional<RayHit> hit;
-  WorldQuery query(*world, shapes, filter);
+  WorldQuery query(queryGrids, shapes, filter);
   if (cast->distance > 0) {
     hit = query.FirstRayHit(cast->origin, cast->direction, cast->distance);
   } else {
@@ -751,7 +832,7 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(Vec2 origin, Vec2 direction, float 
   std::vector<RayHit> hits;
   std::optional<CastInput> cast = CheckCast("RayCastAll", origin, direction, distance, nullptr);
   if (!cast) return hits;
-  WorldQuery query(*world, shapes, filter);
+  WorldQuery query(queryGrids, shapes, filter);
   if (cast->distance > 0)
     query.AllRayHits(cast->origin, cast->direction, cast->distance, hits);
   else
@@ -773,7 +854,7 @@ std::vector<RayHit> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 
   std::vector<RayHit> hits;
   std::optional<CastInput> cast = CheckCast("CircleCast", origin, direction, distance, &radius);
   if (!cast) return hits;
-  WorldQuery query(*world, shapes, filter);
+  WorldQuery query(queryGrids, shapes, filter);
   if (radius == 0) {
     if (cast->distance > 0)
       query.AllRayHits(cast->origin, cast->direction, cast->distance, hits);
@@ -798,7 +879,7 @@ std::vector<ShapeId> PhysicsWorld::OverlapCircle(Vec2 center, float radius,
   b2DistanceProxy probe;
   probe.Set(&point, 1, radius);
   b2Vec2 reach(radius, radius);
-  WorldQuery(*world, shapes, filter)
+  WorldQuery(queryGrids, shapes, filter)
       .Overlapping(probe, b2Transform(b2Vec2_zero, b2Rot(0)), {point - reach, point + reach},
                    found);
   return found;
@@ -820,7 +901,7 @@ std::vector<ShapeId> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angl
   for (b2Vec2 c : corners) box.Combine(b2AABB{c, c});
   b2DistanceProxy probe;
   probe.Set(corners, 4, 0);
-  WorldQuery(*world, shapes, filter)
+  WorldQuery(queryGrids, shapes, filter)
       .Overlapping(probe, b2Transform(b2Vec2_zero, b2Rot(0)), box, found);
   return found;
 }
@@ -834,7 +915,7 @@ std::vector<DebugOutline> PhysicsWorld::DebugShapes() const {
       DebugOutline outline;
       outline.shape = shape.id;
       outline.trigger = shape.desc.trigger;
-      AppendOutline(*fixture, outline);
+      AppendOutline(*fixture, FixtureProbe::TransformOf(shape), outline);
       outlines.push_back(std::move(outline));
     }
   });

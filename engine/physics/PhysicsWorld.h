@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxGrid.h"
+#include "engine/physics/LayerGrids.h"
 #include "engine/physics/PhysicsRecords.h"
-#include "engine/physics/TriggerGrid.h"
 #include "engine/physics/TriggerTracker.h"
 
 class b2ContactFilter;
@@ -105,7 +106,9 @@ class PhysicsWorld final {
   // --- Queries ---
   // `direction` need not be unit length but must not be zero, unless `distance` is 0 (then the
   // query tests the origin only). `distance` may be infinite (cut to kMaxCastDistance).
-  // Hits come nearest first, ties in shape creation order. Disabled shapes are never found.
+  // Hits come nearest first, ties in shape creation order. Disabled shapes are never found, nor
+  // the filter's ignored shape or body. A query looks only at the layers of its mask: its cost
+  // does not grow with shapes on other layers (a crowd of movers casting against the ground).
   std::optional<RayHit> RayCast(Vec2 origin, Vec2 direction, float distance,
                                 QueryFilter filter = {}) const;
   std::vector<RayHit> RayCastAll(Vec2 origin, Vec2 direction, float distance,
@@ -128,6 +131,7 @@ class PhysicsWorld final {
   void ClearDebugRays() { debugRays.clear(); }
 
   // The Box2D world, for benchmarks and debugging tools. Do not create or destroy through it.
+  // While no dynamic body exists, bodyless shapes moved by code are not yet moved in it.
   b2World& NativeWorld() { return *world; }
 
  private:
@@ -155,12 +159,18 @@ class PhysicsWorld final {
   void PairWithAnything(const ShapeRecord& trigger, const b2Fixture& fixture);
   void PairWithBodylessTriggers(const ShapeRecord& shape, const b2Fixture& fixture);
   void IndexBodylessTrigger(ShapeRecord& shape);
+  void IndexForQueries(ShapeRecord& shape);
+  void MoveForQueries(const ShapeRecord& shape);
+  void MoveBodyForQueries(const BodyRecord& body);
+  void CatchUpHosts();
+  void CatchUpHost(ShapeRecord& shape);
 
   std::unique_ptr<b2World> world;
   std::unique_ptr<b2ContactFilter> contactFilter;
   // Bodyless triggers only, so the many solid shapes on bodies look for triggers among a few
   // rarely moving boxes instead of the whole level.
-  TriggerGrid bodylessTriggers;
+  BoxGrid bodylessTriggers;
+  LayerGrids queryGrids;         // every enabled fixture, for the queries
   b2Body* anchorBody = nullptr;  // fixed end of every spring
   mutable ShapeTable shapes;
   mutable BodyTable bodies;

@@ -145,21 +145,52 @@ void ShapeGeometry::Build(const ShapeDesc& desc, const Pose& frame) {
   }
 }
 
-b2AABB ShapeGeometry::Bounds(const b2Transform& xf) const {
-  b2Vec2 lower(b2_maxFloat, b2_maxFloat), upper(-b2_maxFloat, -b2_maxFloat);
-  auto add = [&](b2Vec2 p, float radius) {
+namespace {
+struct BoundsSum {
+  b2Vec2 lower{b2_maxFloat, b2_maxFloat}, upper{-b2_maxFloat, -b2_maxFloat};
+  void Add(b2Vec2 p, float radius) {
     b2Vec2 r(radius, radius);
     lower = b2Min(lower, p - r);
     upper = b2Max(upper, p + r);
-  };
-  for (const b2PolygonShape& s : polygons)
-    for (int i = 0; i < s.m_count; ++i) add(b2Mul(xf, s.m_vertices[i]), 0);
-  for (const b2CircleShape& s : circles) add(b2Mul(xf, s.m_p), s.m_radius);
-  for (const b2EdgeShape& s : edges) {
-    add(b2Mul(xf, s.m_vertex1), 0);
-    add(b2Mul(xf, s.m_vertex2), 0);
   }
-  return {lower, upper};
+  void Add(const b2Transform& xf, const b2PolygonShape& s) {
+    for (int i = 0; i < s.m_count; ++i) Add(b2Mul(xf, s.m_vertices[i]), 0);
+  }
+  void Add(const b2Transform& xf, const b2CircleShape& s) { Add(b2Mul(xf, s.m_p), s.m_radius); }
+  void Add(const b2Transform& xf, const b2EdgeShape& s) {
+    Add(b2Mul(xf, s.m_vertex1), 0);
+    Add(b2Mul(xf, s.m_vertex2), 0);
+  }
+};
+}  // namespace
+
+b2AABB ShapeGeometry::Bounds(const b2Transform& xf) const {
+  BoundsSum sum;
+  for (const b2PolygonShape& s : polygons) sum.Add(xf, s);
+  for (const b2CircleShape& s : circles) sum.Add(xf, s);
+  for (const b2EdgeShape& s : edges) sum.Add(xf, s);
+  return {sum.lower, sum.upper};
+}
+
+b2AABB ShapeGeometry::Bounds(const std::vector<b2Fixture*>& fixtures, const b2Transform& xf) {
+  BoundsSum sum;
+  for (const b2Fixture* fixture : fixtures) {
+    const b2Shape* shape = fixture->GetShape();
+    switch (shape->GetType()) {
+      case b2Shape::e_polygon:
+        sum.Add(xf, *static_cast<const b2PolygonShape*>(shape));
+        break;
+      case b2Shape::e_circle:
+        sum.Add(xf, *static_cast<const b2CircleShape*>(shape));
+        break;
+      case b2Shape::e_edge:
+        sum.Add(xf, *static_cast<const b2EdgeShape*>(shape));
+        break;
+      default:
+        break;
+    }
+  }
+  return {sum.lower, sum.upper};
 }
 
 void ShapeGeometry::BuildBox(const ShapeDesc& desc, const b2Transform& xf, b2Vec2 scale) {

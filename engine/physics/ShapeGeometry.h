@@ -3,6 +3,7 @@
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <string>
@@ -26,6 +27,8 @@ class ShapeGeometry final {
   bool Empty() const { return polygons.empty() && circles.empty() && edges.empty(); }
   // Tight world bounds of the pieces placed by `xf` (Box2D's own boxes add a collision skin).
   b2AABB Bounds(const b2Transform& xf) const;
+  // The same for the pieces as Box2D fixtures.
+  static b2AABB Bounds(const std::vector<b2Fixture*>& fixtures, const b2Transform& xf);
 
   template <typename F>
   void ForEach(F&& f) const {

@@ -11,17 +11,8 @@
 namespace fen {
 namespace {
 
-// Clip used once a shape holding the origin is found: nothing can be nearer, but the tree walk
-// must still visit the other shapes at the origin so the earliest created one wins.
-constexpr float kInsideClip = 1e-30f;
-
 Vec2 ToVec(b2Vec2 v) {
   return {v.x, v.y};
-}
-
-bool Contains(const b2AABB& box, b2Vec2 p) {
-  return p.x >= box.lowerBound.x && p.x <= box.upperBound.x && p.y >= box.lowerBound.y &&
-         p.y <= box.upperBound.y;
 }
 
 RayHit InsideHit(const ShapeRecord& record, b2Vec2 origin, b2Vec2 direction) {
@@ -44,21 +35,21 @@ struct RaySegment {
   float length;
 };
 
-// Walks the broadphase along the ray; `Report` decides whether to clip (first hit) or go on.
+// Walks the query's grids along the ray; `Report` decides whether to cut (first hit) or go on.
 template <typename Report>
-struct RayWalk {
-  const WorldQuery& query;
-  const b2BroadPhase& broadPhase;
-  RaySegment ray;
-  Report report;
-
-  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-    const b2Fixture& fixture = *proxy->fixture;
+void Walk(const WorldQuery& query, const LayerGrids& grids, uint64_t groups, const RaySegment& ray,
+          Report report) {
+  b2RayCastInput input;
+  input.p1 = ray.origin;
+  input.p2 = ray.origin + ray.length * ray.direction;
+  grids.RayCast(groups, input.p1, input.p2, [&](const b2Fixture& fixture, float maxFraction) {
     const ShapeRecord* record = query.Accept(fixture);
-    if (!record) return -1;
+    if (!record) return maxFraction;
+    input.maxFraction = maxFraction;
+    const b2Transform& xf = FixtureProbe::TransformOf(*record);
+    const b2Shape& shape = *fixture.GetShape();
     b2RayCastOutput out;
-    if (fixture.RayCast(&out, input, proxy->childIndex)) {
+    if (shape.RayCast(&out, input, xf, 0)) {
       float distance = out.fraction * ray.length;
       RayHit hit{
           record->id,        record->desc.owner, ToVec(ray.origin + distance * ray.direction),
@@ -66,32 +57,25 @@ struct RayWalk {
       return report(hit, *record, out.fraction);
     }
     // Box2D's casts miss a shape that holds the start point; the game's casts must not.
-    if (Contains(proxy->aabb, ray.origin) && fixture.TestPoint(ray.origin))
-      return report(InsideHit(*record, ray.origin, ray.direction), *record, kInsideClip);
-    return -1;
-  }
-};
-
-template <typename Report>
-void Walk(const WorldQuery& query, const b2World& world, const RaySegment& ray, Report report) {
-  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-  RayWalk<Report> walk{query, broadPhase, ray, report};
-  b2RayCastInput input;
-  input.p1 = ray.origin;
-  input.p2 = ray.origin + ray.length * ray.direction;
-  input.maxFraction = 1;
-  broadPhase.RayCast(&walk, input);
+    if (shape.TestPoint(xf, ray.origin))
+      return report(InsideHit(*record, ray.origin, ray.direction), *record, 0.0f);
+    return maxFraction;
+  });
 }
 
 }  // namespace
 
-WorldQuery::WorldQuery(const b2World& world_, const ShapeTable& shapes_, QueryFilter filter_)
-    : world(world_), shapes(shapes_), filter(filter_) {}
+WorldQuery::WorldQuery(const LayerGrids& grids_, const ShapeTable& shapes_,
+                       const QueryFilter& filter_)
+    : grids(grids_),
+      shapes(shapes_),
+      filter(filter_),
+      groups(LayerGrids::GroupsOf(filter_.mask, filter_.hitTriggers)) {}
 
 const ShapeRecord* WorldQuery::Accept(const b2Fixture& fixture) const {
   const ShapeRecord& record = shapes.AtIndex(FixtureProbe::ShapeIndexOf(fixture));
-  if ((filter.mask & (1u << record.desc.layer)) == 0) return nullptr;
-  if (record.desc.trigger && !filter.hitTriggers) return nullptr;
+  if (record.id == filter.ignoreShape) return nullptr;
+  if (!filter.ignoreBody.IsNull() && record.body == filter.ignoreBody) return nullptr;
   return &record;
 }
 
@@ -108,7 +92,7 @@ std::optional<RayHit> WorldQuery::FirstRayHit(b2Vec2 origin, b2Vec2 direction,
     }
     return clip;
   };
-  Walk(*this, world, {origin, direction, distance}, report);
+  Walk(*this, grids, groups, {origin, direction, distance}, report);
   return best;
 }
 
@@ -119,15 +103,16 @@ void WorldQuery::AllRayHits(b2Vec2 origin, b2Vec2 direction, float distance,
     hits.push_back(hit);
     return 1.0f;  // never clip: every shape along the ray is wanted
   };
-  Walk(*this, world, {origin, direction, distance}, report);
+  Walk(*this, grids, groups, {origin, direction, distance}, report);
   KeepNearestPerShape(hits, from);
 }
 
 void WorldQuery::PointHits(b2Vec2 point, b2Vec2 direction, std::vector<RayHit>& hits) const {
   size_t from = hits.size();
-  FixtureProbe::ForEachIn(world, b2AABB{point, point}, [&](const b2Fixture& fixture) {
+  grids.Query(groups, b2AABB{point, point}, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
-    if (record && fixture.TestPoint(point)) hits.push_back(InsideHit(*record, point, direction));
+    if (record && fixture.GetShape()->TestPoint(FixtureProbe::TransformOf(*record), point))
+      hits.push_back(InsideHit(*record, point, direction));
   });
   KeepNearestPerShape(hits, from);
 }
@@ -143,16 +128,17 @@ void WorldQuery::CircleHits(b2Vec2 origin, float radius, b2Vec2 direction, float
   b2DistanceProxy probe;
   probe.Set(&start, 0);
   b2Transform at(origin, b2Rot(0));
-  FixtureProbe::ForEachIn(world, box, [&](const b2Fixture& fixture) {
+  grids.Query(groups, box, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
     if (!record) return;
-    if (FixtureProbe::Overlaps(fixture, probe, at)) {
+    const b2Transform& xf = FixtureProbe::TransformOf(*record);
+    if (FixtureProbe::Overlaps(fixture, xf, probe, at)) {
       hits.push_back(InsideHit(*record, origin, direction));
       return;
     }
     SweepHit sweep;
     if (distance > 0 &&
-        FixtureProbe::SweepCircle(fixture, origin, direction, radius, distance, sweep))
+        FixtureProbe::SweepCircle(fixture, xf, origin, direction, radius, distance, sweep))
       hits.push_back({record->id, record->desc.owner, ToVec(sweep.point), ToVec(sweep.normal),
                       sweep.distance, sweep.distance / distance});
   });
@@ -162,9 +148,11 @@ void WorldQuery::CircleHits(b2Vec2 origin, float radius, b2Vec2 direction, float
 void WorldQuery::Overlapping(const b2DistanceProxy& probe, const b2Transform& probeXf,
                              const b2AABB& bounds, std::vector<ShapeId>& out) const {
   std::vector<const ShapeRecord*> found;
-  FixtureProbe::ForEachIn(world, bounds, [&](const b2Fixture& fixture) {
+  grids.Query(groups, bounds, [&](const b2Fixture& fixture) {
     const ShapeRecord* record = Accept(fixture);
-    if (record && FixtureProbe::Overlaps(fixture, probe, probeXf)) found.push_back(record);
+    if (record &&
+        FixtureProbe::Overlaps(fixture, FixtureProbe::TransformOf(*record), probe, probeXf))
+      found.push_back(record);
   });
   std::sort(found.begin(), found.end(),
             [](const ShapeRecord* a, const ShapeRecord* b) { return a->serial < b->serial; });

@@ -1,20 +1,20 @@
-// One query against the Box2D broadphase, filtered by layer mask and trigger flag. Inputs are
-// already checked by PhysicsWorld: finite, unit directions, positive lengths.
+// One query against the layer grids the filter asks for, leaving out the caster's own shape or
+// body. Inputs are already checked by PhysicsWorld: finite, unit directions, positive lengths.
 #pragma once
 
 #include <box2d/b2_distance.h>
-#include <box2d/b2_world.h>
 
 #include <optional>
 #include <vector>
 
+#include "engine/physics/LayerGrids.h"
 #include "engine/physics/PhysicsRecords.h"
 
 namespace fen {
 
 class WorldQuery final {
  public:
-  WorldQuery(const b2World& world, const ShapeTable& shapes, QueryFilter filter);
+  WorldQuery(const LayerGrids& grids, const ShapeTable& shapes, const QueryFilter& filter);
 
   // Nearest hit of the segment origin + [0, distance] * direction; a shape holding the origin
   // is hit at distance 0.
@@ -31,13 +31,14 @@ class WorldQuery final {
   void Overlapping(const b2DistanceProxy& probe, const b2Transform& probeXf, const b2AABB& bounds,
                    std::vector<ShapeId>& out) const;
 
-  // The accepted record of a fixture, or null when the filter rejects it.
+  // The record of a fixture of the filter's grids, or null for the caster's own.
   const ShapeRecord* Accept(const b2Fixture& fixture) const;
 
  private:
-  const b2World& world;
+  const LayerGrids& grids;
   const ShapeTable& shapes;
-  QueryFilter filter;
+  const QueryFilter& filter;
+  uint64_t groups;
 };
 
 }  // namespace fen

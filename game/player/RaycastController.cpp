@@ -35,6 +35,10 @@ Bounds RaycastController::InsetBounds() const {
   return b;
 }
 
+RaycastHit2D RaycastController::CastRay(Vec2 origin, Vec2 direction, float distance) const {
+  return Physics2D::Raycast(origin, direction, distance, collisionMask, boxcollider.Get());
+}
+
 void RaycastController::UpdateRaycastOrigins() {
   Bounds b = InsetBounds();
   Vec2 lo = b.Min(), hi = b.Max();

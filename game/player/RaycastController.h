@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/components/BoxCollider2D.h"
+#include "engine/components/Physics2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 
@@ -36,6 +37,9 @@ class RaycastController : public Component {
  protected:
   // The collider's world bounds shrunk by the skin on every side.
   Bounds InsetBounds() const;
+  // A ray against `collisionMask` that never finds the mover's own box, which every ray starts
+  // inside (so a mask holding the mover's own layer still sees what lies beyond it).
+  RaycastHit2D CastRay(Vec2 origin, Vec2 direction, float distance) const;
 };
 
 }  // namespace fen::game

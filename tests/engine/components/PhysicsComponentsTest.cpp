@@ -75,6 +75,24 @@ TEST_F(PhysicsComponentsTest, RayFromInsideReportsDistanceZero) {
   EXPECT_EQ(hit.distance, 0);
 }
 
+// A mover casting with its own layer in the mask still sees past its own box when it names it.
+TEST_F(PhysicsComponentsTest, CastsCanLeaveOutTheCastersOwnCollider) {
+  auto* self = Box("self", {0, 0}, {1, 1}, false, "Enemies");
+  auto* other = Box("other", {3, 0}, {1, 1}, false, "Enemies");
+  auto* own = self->GetComponent<fen::BoxCollider2D>();
+  fen::LayerMask enemies = fen::Layers::GetMask({"Enemies"});
+  EXPECT_EQ(fen::Physics2D::Raycast({0.2f, 0}, {1, 0}, 10, enemies).collider, own);
+  auto hit = fen::Physics2D::Raycast({0.2f, 0}, {1, 0}, 10, enemies, own);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->Object(), other);
+  EXPECT_NEAR(hit.distance, 2.3f, 1e-4);
+  EXPECT_EQ(
+      fen::Physics2D::CircleCast({0.2f, 0}, 0.1f, {1, 0}, 10, enemies, own).collider->Object(),
+      other);
+  EXPECT_EQ(fen::Physics2D::RaycastAll({0.2f, 0}, {1, 0}, 10, enemies, own).size(), 1u);
+  EXPECT_EQ(fen::Physics2D::CircleCastAll({0.2f, 0}, 0.1f, {1, 0}, 10, enemies, own).size(), 1u);
+}
+
 TEST_F(PhysicsComponentsTest, TriggerEnterStayExitAndExitOnDisableDeactivateDestroy) {
   auto* zone = Box("zone", {0, 0}, {2, 2}, true, "Trigger");
   auto* log = zone->AddComponent<ContactLog>();
