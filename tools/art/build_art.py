@@ -26,6 +26,7 @@ import story_spray  # noqa: E402
 import enemies_hazards  # noqa: E402
 import enemies_walkers  # noqa: E402
 import enemies_bosses  # noqa: E402
+import farm_cave  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -169,6 +170,8 @@ def main():
     enemies_hazards.build()
     enemies_walkers.build()
     enemies_bosses.build()
+    farm_cave.build()
+    farm_cave.build_controllers()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
