@@ -273,6 +273,46 @@ TEST_F(ShooterTest, ResetPositionOnlyWhenItStandsAtItsStartingHeight) {
   EXPECT_EQ(X(), 17);
 }
 
+// ---------------------------------------------------------------- the templates
+
+struct TemplateCase {
+  const char* what;
+  const char* file;
+  float heroDx;        // in front of it, facing left
+  const char* copies;  // what its attack leaves in the scene
+};
+
+class GuardTemplateTest : public FarmTest, public ::testing::WithParamInterface<TemplateCase> {};
+
+TEST_P(GuardTemplateTest, AttacksThroughItsOwnClip) {
+  const TemplateCase& c = GetParam();
+  LoadFarm(R"([{"name": "L", "position": [14, 0]}, {"name": "R", "position": [26, 0]},
+      {"template": ")" +
+           std::string(c.file) + R"(", "name": "Guard", "position": [20, 0],
+       "set": {"Level4Shooter": {"leftTransform": "/L", "rightTransform": "/R"}}}])");
+  auto* guard = Find("Guard")->GetComponent<Level4Shooter>();
+  guard->transform().SetPosition({20, 0, 0});
+  guard->moveLeft = true;
+  guard->moveRight = false;
+  engine.Frame();  // walks a step, turning to face left
+  Hero().transform().SetPosition({20 + c.heroDx, 0.5f, 0});
+  Gm().powers = 2;  // the shield keeps the hero in play to watch
+  bool attacked = false;
+  for (int i = 0; i < 3 * 60 && !attacked; ++i) {
+    engine.Frame();
+    for (auto& o : engine.GetScene().Objects())
+      attacked = attacked || (o->name == c.copies && o->ActiveSelf());
+  }
+  EXPECT_TRUE(attacked) << c.copies;
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, GuardTemplateTest,
+                         ::testing::Values(TemplateCase{"Thrower", "templates/farm/NetThrower.json",
+                                                        -5, "NetBullet(Clone)"},
+                                           TemplateCase{"Striker", "templates/farm/Striker.json",
+                                                        -1.5f, "Hit"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // ---------------------------------------------------------------- the net
 
 class NetTest : public FarmTest {
