@@ -28,6 +28,7 @@ import enemies_walkers  # noqa: E402
 import enemies_bosses  # noqa: E402
 import story_cages  # noqa: E402
 import story_props  # noqa: E402
+import farm_cave  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -174,6 +175,8 @@ def main():
     enemies_walkers.build()
     enemies_bosses.build()
     story_cages.build()
+    farm_cave.build()
+    farm_cave.build_controllers()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
                 story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS)
