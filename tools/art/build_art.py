@@ -26,6 +26,7 @@ import story_spray  # noqa: E402
 import enemies_hazards  # noqa: E402
 import enemies_walkers  # noqa: E402
 import enemies_bosses  # noqa: E402
+import farm  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -169,8 +170,10 @@ def main():
     enemies_hazards.build()
     enemies_walkers.build()
     enemies_bosses.build()
+    farm.build()
+    farm.build_controllers()
     with open(DOC, "w") as f:
-        f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC)
+        f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC + farm.DOC)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")

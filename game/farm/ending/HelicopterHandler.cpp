@@ -1,0 +1,42 @@
+#include "game/farm/ending/HelicopterHandler.h"
+
+#include "engine/components/Collider2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/farm/ending/Helicopter.h"
+#include "game/kit/ActorKit.h"
+
+namespace fen::game {
+
+FEN_REGISTER(HelicopterHandler) {
+  t.Field("heliPrefab", &HelicopterHandler::heliPrefab);
+}
+
+namespace {
+constexpr float kFirstLaunch = 5;
+constexpr float kSecondLaunch = 15;  // after the first
+constexpr float kThirdLaunch = 25;   // after the second
+}  // namespace
+
+void HelicopterHandler::Start() {
+  StartCoroutine(LaunchAll());
+}
+
+Routine HelicopterHandler::LaunchAll() {
+  co_await WaitSeconds(kFirstLaunch);
+  Launch();
+  co_await WaitSeconds(kSecondLaunch);
+  Launch();
+  co_await WaitSeconds(kThirdLaunch);
+  Launch();
+}
+
+// One shot brings a launched helicopter down, whatever its template says.
+void HelicopterHandler::Launch() {
+  GameObject* heli = kit::SpawnIfSet(heliPrefab, transform().Position());
+  if (!heli) return;
+  if (auto* collider = heli->GetComponent<Collider2D>()) collider->SetEnabled(true);
+  if (auto* h = heli->GetComponent<Helicopter>()) h->health = 1;
+}
+
+}  // namespace fen::game
