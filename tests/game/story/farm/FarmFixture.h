@@ -15,6 +15,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "game/flow/GameManager.h"
+#include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 #include "game/screens/LevelVOHandler.h"
 #include "tests/game/Fakes.h"
@@ -62,10 +63,10 @@ class FarmTest : public GameTest {
   void SprayAway() { SprayAt(-10, 3); }
   // One of the hero's shots, appearing at (x, y).
   void Shoot(float x, float y = 0.5f) {
-    Add(R"({"name": "P Bullet(Clone)", "position": [)" + std::to_string(x) + ", " +
-        std::to_string(y) + R"(], "components": [
+    Add(R"js({"name": "P Bullet(Clone)", "position": [)js" + std::to_string(x) + ", " +
+        std::to_string(y) + R"js(], "components": [
           {"type": "BoxCollider2D", "fields": {"size": [0.2, 0.2], "isTrigger": true}},
-          {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]})");
+          {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]})js");
     StepPhysics(2);
   }
   void HeroTo(float x, float y = 0.5f) {
