@@ -406,9 +406,9 @@ def build_controllers():
             {"name": "idle", "fps": 2, "frames": _frames("scarecrow_hop", 1)},
             # One hop; its end lets the next one start.
             {"name": "hop", "fps": 6, "loop": False, "frames": _frames("scarecrow_hop", 3),
-             "events": [{"time": 0.5, "function": "OnStopMoving"}]},
+             "events": [{"time": 0.45, "function": "OnStopMoving"}]},
             {"name": "dead", "fps": 5, "loop": False, "frames": _frames("scarecrow_dead", 3),
-             "events": [{"time": 0.6, "function": "OnDeath"}]},
+             "events": [{"time": 0.55, "function": "OnDeath"}]},
         ],
         "entry": "Idle",
         "states": [
@@ -473,7 +473,7 @@ DOC = """
 | file | parameters and events |
 |---|---|
 | `cow.anim.json`, `tomato.anim.json` | bool `happy`: the sick (angry) walk until it is set, then the happy walk |
-| `scarecrow.anim.json` | trigger `move`: one hop (0.5 s), whose end calls `OnStopMoving`; trigger `dead`: the fall, whose end (0.6 s) calls `OnDeath` |
+| `scarecrow.anim.json` | trigger `move`: one hop (0.5 s), whose last frame calls `OnStopMoving` at 0.45 s; trigger `dead`: the fall (0.6 s), whose last frame calls `OnDeath` at 0.55 s |
 | `sun.anim.json` | bools `sad`, `angry`, `laugh`, `shock`, `happay` (the end face): the first set of `happay`, `shock`, `laugh`, `angry`, `sad` shows, none set is the plain face |
 | `crow.anim.json`, `helicopter.anim.json` | none: one looping flight |
 | `cloakman_farm.anim.json` | bools `LHU` (laughs) and `THU` (talks; wins over the laugh); walks until one is set |
