@@ -31,12 +31,14 @@ Routine HelicopterHandler::LaunchAll() {
   Launch();
 }
 
-// One shot brings a launched helicopter down, whatever its template says.
+// One shot brings a launched helicopter down, whatever its template says. The template may
+// carry the helicopter on its root or below it, beside the marks it flies between.
 void HelicopterHandler::Launch() {
-  GameObject* heli = kit::SpawnIfSet(heliPrefab, transform().Position());
+  GameObject* copy = kit::SpawnIfSet(heliPrefab, transform().Position());
+  auto* heli = copy ? copy->GetComponentInChildren<Helicopter>() : nullptr;
   if (!heli) return;
-  if (auto* collider = heli->GetComponent<Collider2D>()) collider->SetEnabled(true);
-  if (auto* h = heli->GetComponent<Helicopter>()) h->health = 1;
+  if (auto* collider = heli->Object()->GetComponent<Collider2D>()) collider->SetEnabled(true);
+  heli->health = 1;
 }
 
 }  // namespace fen::game
