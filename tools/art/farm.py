@@ -445,7 +445,7 @@ def build_controllers():
         + [{"name": state_of[f], "clip": frame_of[f]} for f in faces],
         "anyState": any_state,
     })
-    write("crow.anim.json", {"clips": [{"name": "fly", "fps": 6, "frames": _frames("crow", 2)}],
+    write("farmcrow.anim.json", {"clips": [{"name": "fly", "fps": 6, "frames": _frames("crow", 2)}],
                              "states": [{"name": "Fly", "clip": "fly"}]})
     write("helicopter.anim.json", {
         "clips": [{"name": "fly", "fps": 16, "frames": _frames("helicopter", 2)}],
@@ -475,6 +475,6 @@ DOC = """
 | `cow.anim.json`, `tomato.anim.json` | bool `happy`: the sick (angry) walk until it is set, then the happy walk |
 | `scarecrow.anim.json` | trigger `move`: one hop (0.5 s), whose last frame calls `OnStopMoving` at 0.45 s; trigger `dead`: the fall (0.6 s), whose last frame calls `OnDeath` at 0.55 s |
 | `sun.anim.json` | bools `sad`, `angry`, `laugh`, `shock`, `happay` (the end face): the first set of `happay`, `shock`, `laugh`, `angry`, `sad` shows, none set is the plain face |
-| `crow.anim.json`, `helicopter.anim.json` | none: one looping flight |
+| `farmcrow.anim.json`, `helicopter.anim.json` | none: one looping flight |
 | `cloakman_farm.anim.json` | bools `LHU` (laughs) and `THU` (talks; wins over the laugh); walks until one is set |
 """

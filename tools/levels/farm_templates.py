@@ -120,7 +120,7 @@ def sun():
 def crow():
     return obj("Crow", components=[
         sprite("art/farm/crow.svg#0", order=ORDER_FX - 2),
-        comp("Animator", controller="anim/crow.anim.json"),
+        comp("Animator", controller="anim/farmcrow.anim.json"),
         comp("Crow", voiceOver=clip("VO_CrowCaw")),
         comp("AutoDestroy", destroyAfterTime=40)])
 

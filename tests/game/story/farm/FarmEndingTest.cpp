@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Touches, HelicopterTouchTest,
                                            HeliTouchCase{"shield", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The cloaked man waits at `x`; the hero stands near x = -20.
+// The cloaked man waits at `x`; the hero stands at x = -15.
 std::string CloakMan(float x) {
   return R"({"name": "CloakMan", "position": [)" + std::to_string(x) + R"(, 0.5], "components": [
       {"type": "SpriteRenderer"},
@@ -169,12 +169,12 @@ TEST_F(CloakManTest, HeWaitsUntilReleasedThenWalksUpLaughsTalksAndFinishesTheLev
 }
 
 TEST_F(CloakManTest, WithTheHeroAlreadyCloseHeLaughsInTheFirstFrame) {
-  LoadFarm(CloakMan(-16));
+  LoadFarm(CloakMan(-11));
   Release();
   ASSERT_LT(X() - Player::Instance->transform().Position().x, 5);
   engine.Frame();
   EXPECT_TRUE(Man().laughed);
-  EXPECT_FLOAT_EQ(X(), -16);
+  EXPECT_FLOAT_EQ(X(), -11);
 }
 
 }  // namespace

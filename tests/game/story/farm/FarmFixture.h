@@ -1,7 +1,8 @@
 // The farm in a small scene: a game manager with a floating-text template, a level manager with
 // one checkpoint, the voice channel, a sound manager, fake level screens with a hidden help
-// panel, a parked hero at x = -20, flat ground, a spray nozzle (rate 2) parked at x = -10 and
-// walk marks at x = -4 and 4. Each test adds its actors and steps the scene.
+// panel, a parked hero at x = -15 (the farm holds him right of -18), flat ground, a spray nozzle
+// (rate 2) parked at x = -10 and walk marks at x = -4 and 4. Each test adds its actors and steps
+// the scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ class FarmTest : public GameTest {
         << (Log::Lines().empty() ? "" : Log::Lines().back().text);
     if (!objects.empty()) Add(objects);
     engine.Frame();
-    GameManager::Instance->State = GameState::Playing;
+    // "BunnyScene" has no game manager of its own.
+    if (GameManager::Instance) GameManager::Instance->State = GameState::Playing;
     for (const LogLine& line : Log::Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   }
   // More objects, now.

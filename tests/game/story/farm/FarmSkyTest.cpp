@@ -112,11 +112,11 @@ struct CrowCase {
 
 class CrowTest : public FarmTest, public ::testing::WithParamInterface<CrowCase> {};
 
-// The hero stands at x = -20; the crow sets off 10 units ahead of him.
+// The hero stands at x = -15; the crow sets off 10 units ahead of him.
 TEST_P(CrowTest, ItSpeaksWhileItPassesJustAheadOfTheHero) {
   LoadFarm("");
   RunSeconds(0.2);
-  Add(std::string(R"({"name": "Crow", "position": [-10, 4], "components": [
+  Add(std::string(R"({"name": "Crow", "position": [-5, 4], "components": [
       {"type": "Crow", "fields": {"voiceOver": ")") +
       GetParam().line + R"("}}]})");
   int starts = 0;
@@ -132,7 +132,7 @@ TEST_P(CrowTest, ItSpeaksWhileItPassesJustAheadOfTheHero) {
     was = now;
   }
   EXPECT_NEAR(firstAt, 5.0 / 3, 0.05) << "from 5 units ahead";
-  EXPECT_NEAR(Find("Crow")->transform().Position().x, -10 - 3 * 8, 0.1) << "3 units a second";
+  EXPECT_NEAR(Find("Crow")->transform().Position().x, -5 - 3 * 8, 0.1) << "3 units a second";
   if (GetParam().repeats)
     EXPECT_GT(starts, 1);
   else
