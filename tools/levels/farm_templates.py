@@ -158,7 +158,7 @@ def helicopter_handler():
 def cloak_man():
     # Waits off to the right of the finish until the flag releases him.
     message = obj("Message", active=False, components=[comp("Canvas")], children=[
-        obj("Bubble", components=[rect([0.5, 1], [0.5, 1], [0, -40], [640, 200]),
+        obj("Bubble", components=[rect([0.5, 0], [0.5, 0], [140, 100], [640, 200]),
                                   image("art/farm/message_bubble.svg", raycast=False)],
             children=[obj("Text", components=[
                 fill_parent(36),

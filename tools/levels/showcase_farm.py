@@ -53,7 +53,7 @@ def ending():
     settings = Settings("World 1-4", level_no=4, next_level="MainMenu", timer=300,
                         checkpoints=[2], camera_min=(-0.5, -4), camera_max=(40, 13), cures=True)
     ground = Ground([("flat", 41)])
-    cast = [copy(F + "HelicopterHandler.json", name="Helicopters", position=[14, 5.5]),
+    cast = [copy(F + "HelicopterHandler.json", name="Helicopters", position=[14, 4.6]),
             copy(T + "level/FinishFlag.json", name="FinishFlag", position=ground.on_ground(24)),
             copy(F + "CloakManLevel4.json", name="CloakMan", position=ground.on_ground(38)),
             copy(F + "Sun.json", name="Sun", position=[6, 6.2])]
