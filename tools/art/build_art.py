@@ -29,6 +29,7 @@ import enemies_bosses  # noqa: E402
 import story_cages  # noqa: E402
 import story_props  # noqa: E402
 import farm_cave  # noqa: E402
+import farm  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -177,9 +178,11 @@ def main():
     story_cages.build()
     farm_cave.build()
     farm_cave.build_controllers()
+    farm.build()
+    farm.build_controllers()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
-                story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS)
+                story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")
