@@ -286,7 +286,10 @@ void BossFight::OnTriggerEnter2D(Collider2D* other) {
                       (toucher.CompareTag("secondStop") && randomStop == 2);
     if (chosenStop && ++passCount == kPassesToCalm) OnCalm();
   }
-  if (toucher.name == kHeroBullet) {
+  // A bullet is spent on its first hit, though it overlaps two of the boss's colliders at once:
+  // switched off at once, it is gone before its next contact is reported.
+  if (toucher.name == kHeroBullet && toucher.ActiveInHierarchy()) {
+    toucher.SetActive(false);
     Destroy(&toucher);
     Hit();
   }
@@ -306,8 +309,9 @@ void BossFight::TouchHero(const Player& hero) {
 }
 
 void BossFight::Hit() {
-  // A second bullet in the same physics step as the last hit finds the boss already dying.
-  if (dying_) return;
+  // Hits count only while it fights: not while it blinks or waits to come back (a second
+  // collider of its own may still be on), nor once a bullet of the same step has killed it.
+  if (dying_ || isVanishing) return;
   bossHealth -= kHealthPerHit;
   if (GameManager* gm = GameManager::Instance) gm->AddPoint(pointsToAdd);
   kit::PlaySfx(Resources::LoadAudioClip("Knock"));
