@@ -5,6 +5,7 @@
 // the areas' lines or the finale's stops.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -86,6 +87,13 @@ class FacilityTest : public GameTest {
   void MoveHero(float x, float y = kHeroY) {
     Hero().transform().SetPosition({x, y, 0});
     StepPhysics();
+  }
+  // Over to `x` a unit at a time: the trigger pass of a resting body misses a hero put down
+  // far from where he was.
+  void StepHeroTo(float x) {
+    float from = HeroX();
+    int steps = int(std::ceil(std::fabs(x - from)));
+    for (int i = 1; i <= steps; ++i) MoveHero(from + (x - from) * float(i) / float(steps));
   }
   // Into the room past the gate and the entrance, where the fight starts.
   void EnterRoom(float x = 12) {
