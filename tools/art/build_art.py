@@ -26,6 +26,7 @@ import story_spray  # noqa: E402
 import enemies_hazards  # noqa: E402
 import enemies_walkers  # noqa: E402
 import enemies_bosses  # noqa: E402
+import facility  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -74,6 +75,7 @@ Parameters, set by the hero code:
 | `dead` | trigger | death (Dead) |
 | `reset` | trigger | back to life from Dead, or back to movement at any time |
 | `respawn` | trigger | **added**: the same as `reset`, for code that names it so |
+| `bow` | bool | held while the hero bows at the facility's finish; no state of its own yet (he stands) |
 
 States and clip slots (slot = clip name, what override sets replace):
 
@@ -169,8 +171,9 @@ def main():
     enemies_hazards.build()
     enemies_walkers.build()
     enemies_bosses.build()
+    facility.build()
     with open(DOC, "w") as f:
-        f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC)
+        f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC + facility.DOC)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")
