@@ -82,13 +82,12 @@ def boss(pose):
 
 BOSS_POSES = {
     "walk": [dict(step=9), dict(step=2, bob=3), dict(step=-9), dict(step=-2, bob=3)],
-    "shoot": [dict(arm=70), dict(arm=85, bob=2)],
     "angry": [dict(arm=130, tint="angry"), dict(arm=150, tint="angry", bob=3)],
     "hurt": [dict(tint="hurt", bob=4, arm=0)],
     "dead": [dict(tint="dead", arm=-10, bob=6), dict(tint="dead", arm=-30, bob=10, fall=-8),
              dict(tint="dead", arm=-50, bob=16, fall=-14)],
 }
-BOSS_DESC = dict(walk="striding", shoot="aiming his sprayer gun", angry="furious, red mask "
+BOSS_DESC = dict(walk="striding", angry="furious, red mask "
                  "glass", hurt="flinching, pale", dead="sagging, dark")
 
 SHOT = 48
