@@ -248,7 +248,13 @@ INSTANTIATE_TEST_SUITE_P(Hits, BossHealthTest,
                                                       .hits = 3,
                                                       .healthAfter = -1,
                                                       .monitor = "Boss Destroyed: 120 %",
-                                                      .dead = true}),
+                                                      .dead = true},
+                                           HealthCase{.what = "NoHealthToLose",
+                                                      .health = 0,
+                                                      .hits = 0,
+                                                      .healthAfter = 0,
+                                                      .monitor = "Boss Destroyed: 0 %",
+                                                      .dead = false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(BossFightTest, AHitShowsItsPointsKnocksAndHurts) {
