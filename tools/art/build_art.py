@@ -30,6 +30,7 @@ import story_cages  # noqa: E402
 import story_props  # noqa: E402
 import farm_cave  # noqa: E402
 import farm  # noqa: E402
+import facility  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -78,6 +79,7 @@ Parameters, set by the hero code:
 | `dead` | trigger | death (Dead) |
 | `reset` | trigger | back to life from Dead, or back to movement at any time |
 | `respawn` | trigger | **added**: the same as `reset`, for code that names it so |
+| `bow` | bool | held while the hero bows at the facility's finish; no state of its own yet (he stands) |
 
 States and clip slots (slot = clip name, what override sets replace):
 
@@ -180,9 +182,10 @@ def main():
     farm_cave.build_controllers()
     farm.build()
     farm.build_controllers()
+    facility.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
-                story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC)
+                story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC + facility.DOC)
     total = sum(os.path.getsize(os.path.join(r, n)) for r, _, fs in os.walk(catalog.ART)
                 for n in fs)
     print(f"{len(catalog.ENTRIES)} sprites, content/art is {total / 1024:.0f} KiB")

@@ -43,6 +43,8 @@ HERO_PARAMETERS = [
     {"name": "hurt", "type": "trigger"},
     # The sniff of the story scenes; the spray clears it so a sniff never follows a spray.
     {"name": "snif", "type": "trigger"},
+    # The bow at the facility's finish; held by the level's last stop (no clip of its own yet).
+    {"name": "bow", "type": "bool"},
 ]
 
 RUN_THRESHOLD = 0.1
