@@ -5,6 +5,7 @@
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fen {
@@ -12,6 +13,8 @@ namespace {
 
 // b2TestOverlap's own tolerance for "touching".
 constexpr float kTouch = 10.0f * b2_epsilon;
+// How many float steps of the coordinates an overlap may be off by.
+constexpr float kFloatSteps = 8.0f;
 
 struct Sweep {
   b2Vec2 origin, direction;
@@ -106,7 +109,11 @@ bool FixtureProbe::Overlaps(const b2Fixture& fixture, const b2Transform& xf,
   cache.count = 0;
   b2DistanceOutput output;
   b2Distance(&output, &cache, &input);
-  return output.distance < kTouch;
+  // Overlapping shapes come out a few float steps apart rather than at 0, and a float step grows
+  // with the distance from the origin (1.9e-6 at x = 20): the tolerance grows with it, or a hero
+  // put down well inside a trigger twenty units out is missed.
+  float reach = std::max({1.0f, std::fabs(output.pointA.x), std::fabs(output.pointA.y)});
+  return output.distance < kTouch + kFloatSteps * b2_epsilon * reach;
 }
 
 bool FixtureProbe::Overlaps(const b2Fixture& a, const b2Transform& xfA, const b2Fixture& b,

@@ -2,7 +2,9 @@
 // including the exits owed when a shape is disabled, destroyed or moved away by code.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "PhysicsTestShapes.h"
 
@@ -182,6 +184,39 @@ TEST_F(TriggerTest, AFallingBodyPassesThroughATriggerAndIsReportedOnTheWay) {
   EXPECT_GT(stays, 0);
   EXPECT_EQ(exits, 1);
   EXPECT_LT(falling.GetBodyPosition(ball).y, -2) << "a trigger never holds a body up";
+}
+
+}  // namespace
+}  // namespace fen
+
+namespace fen {
+namespace {
+
+// A kinematic body put down by code anywhere inside a bodyless trigger is in it at the next
+// pass, whatever the place: a hero respawned or carried onto a trigger must set it off.
+TEST_F(TriggerTest, ABodyPutDownInsideAZoneEntersItWherever) {
+  std::vector<float> missed;
+  for (int i = 0; i <= 600; ++i) {
+    PhysicsWorld w(Vec2{0, 0});
+    float x = 17 + i * 0.01f;
+    ShapeId zone = w.CreateShape(kNoBody, Box({0.5f, 2}, 0, true, 1), At({20, 1}));
+    ShapeId ground = w.CreateShape(kNoBody, Box({140, 1}, 0, false, 2), At({40, -0.5f}));
+    (void)ground;
+    BodyId hero = w.CreateBody(BodyType::Kinematic, {-20, 0.5f}, 0, 3);
+    w.CreateShape(hero, Box({0.8f, 1}, 8, false, 4));
+    w.StepTriggers();
+    w.SetBodyPose(hero, {x, 0.5f}, 0);
+    // Touching counts as inside; the places where the edges just meet are left out.
+    if (std::fabs(x + 0.4f - 19.75f) < 0.005f || std::fabs(x - 0.4f - 20.25f) < 0.005f) continue;
+    bool inside = x + 0.4f > 19.75f && x - 0.4f < 20.25f;
+    bool entered = false;
+    for (const TriggerEvent& e : w.StepTriggers())
+      entered = entered || (e.phase == TriggerPhase::Enter && (e.a == zone || e.b == zone));
+    if (entered != inside) missed.push_back(x);
+  }
+  std::string at;
+  for (float m : missed) at += std::to_string(m) + " ";
+  EXPECT_TRUE(missed.empty()) << missed.size() << " places: " << at;
 }
 
 }  // namespace
