@@ -4,50 +4,8 @@
 # output on every run. Run by hand after changing one:
 #
 #   bash tools/make_farm_sounds.sh
-set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-OUT="$ROOT/content/audio"
-RATE=22050
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-
-for tool in sox espeak-ng awk; do
-  command -v "$tool" >/dev/null || { echo "make_farm_sounds: '$tool' is needed" >&2; exit 1; }
-done
-mkdir -p "$OUT"
-
-SOX=(sox -R -V1)
-
-gen() {
-  local out="$1"; shift
-  "${SOX[@]}" -r "$RATE" -c 1 -n -b 16 "$out" "$@"
-}
-mix_to() {
-  local out="$1"; shift
-  "${SOX[@]}" -m "$@" -b 16 "$out"
-}
-cat_to() {
-  local out="$1"; shift
-  "${SOX[@]}" "$@" -b 16 "$out"
-}
-# effect NAME IN [EFFECTS...]: peaks just under full scale, then no louder than -16 dB RMS.
-effect() {
-  local name="$1" in="$2"; shift 2
-  local peaked="$WORK/final_$name.wav" rms gain
-  "${SOX[@]}" "$in" -r "$RATE" -c 1 -b 16 "$peaked" "$@" norm -1
-  rms="$(sox "$peaked" -n stats 2>&1 | awk '/RMS lev dB/ { print $4 }')"
-  gain="$(awk -v r="$rms" 'BEGIN { g = -16 - r; if (g > 0) g = 0; printf "%.2f", g }')"
-  "${SOX[@]}" "$peaked" "$OUT/$name.wav" gain "$gain"
-  echo "  $name.wav"
-}
-t() { echo "$WORK/$1.wav"; }
-voice() {
-  local name="$1" espeak="$2" text="$3"; shift 3
-  # shellcheck disable=SC2086
-  espeak-ng $espeak -w "$WORK/vo_$name.wav" "$text"
-  effect "$name" "$WORK/vo_$name.wav" "$@"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/sound_kit.sh"
 
 echo "farm:"
 

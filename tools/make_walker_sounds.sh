@@ -6,41 +6,10 @@
 #
 # The sludge squishes when hit, the crow caws when hit and the snail's shell clacks shut and
 # cracks. The game itself needs no sox.
-set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-OUT="$ROOT/content/audio"
-RATE=22050
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/sound_kit.sh"
 
 command -v sox >/dev/null || { echo "make_walker_sounds: 'sox' is needed" >&2; exit 1; }
-mkdir -p "$OUT"
-
-SOX=(sox -R -V1)
-gen() {
-  local out="$1"; shift
-  "${SOX[@]}" -r "$RATE" -c 1 -n -b 16 "$out" "$@"
-}
-cat_to() {
-  local out="$1"; shift
-  "${SOX[@]}" "$@" -b 16 "$out"
-}
-mix_to() {
-  local out="$1"; shift
-  "${SOX[@]}" -m "$@" -b 16 "$out"
-}
-# Peaks just under full scale, then anything louder than an RMS of -16 dB turned down to it.
-effect() {
-  local name="$1" in="$2"; shift 2
-  local peaked="$WORK/final_$name.wav" rms gain
-  "${SOX[@]}" "$in" -r "$RATE" -c 1 -b 16 "$peaked" "$@" norm -1
-  rms="$(sox "$peaked" -n stats 2>&1 | awk '/RMS lev dB/ { print $4 }')"
-  gain="$(awk -v r="$rms" 'BEGIN { g = -16 - r; if (g > 0) g = 0; printf "%.2f", g }')"
-  "${SOX[@]}" "$peaked" "$OUT/$name.wav" gain "$gain"
-  echo "  $name.wav"
-}
-t() { echo "$WORK/$1.wav"; }
 
 echo "walker sounds:"
 
