@@ -12,6 +12,7 @@
 #include "engine/components/AudioEngine.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 
@@ -42,6 +43,31 @@ class GameTest : public ::testing::Test {
   }
   void RunSeconds(double seconds) { engine.RunFrames(int(std::lround(seconds * 60.0))); }
   GameObject* Find(const char* path) { return engine.GetScene().Find(path); }
+  // Runs frames until `n` more physics steps have been taken.
+  void StepPhysics(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      double before = Time::Get().fixedTime;
+      while (Time::Get().fixedTime == before) engine.Frame();
+    }
+  }
+  // "A/B/C" from the top, through children that are switched off too (scene paths find active
+  // objects only).
+  GameObject* FindEvenInactive(const std::string& path) {
+    size_t slash = path.find('/', path.starts_with('/') ? 1 : 0);
+    GameObject* obj = engine.GetScene().Find(path.substr(0, slash));
+    while (obj && slash != std::string::npos) {
+      size_t next = path.find('/', slash + 1);
+      std::string name =
+          path.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
+      GameObject* found = nullptr;
+      for (int i = 0; i < int(obj->transform().ChildCount()) && !found; ++i)
+        if (obj->transform().GetChild(i)->gameObject().name == name)
+          found = &obj->transform().GetChild(i)->gameObject();
+      obj = found;
+      slash = next;
+    }
+    return obj;
+  }
 
   // Sounds playing now, oldest first.
   std::vector<PlayedSound> Sounds() const {

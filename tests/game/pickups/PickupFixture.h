@@ -88,13 +88,6 @@ class PickupTest : public GameTest {
   LevelManager& Lm() { return *LevelManager::Instance; }
   Player& Hero() { return *Player::Instance; }
 
-  // Runs frames until `n` more physics steps have been taken.
-  void StepPhysics(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      double before = Time::Get().fixedTime;
-      while (Time::Get().fixedTime == before) engine.Frame();
-    }
-  }
   // Puts the hero somewhere and lets the physics see him there.
   void MoveHero(float x, float y) {
     Hero().transform().SetPosition({x, y, 0});

@@ -88,12 +88,6 @@ class CagesTest : public GameTest {
     Player::Instance->transform().SetPosition({x, 0.5f, 0});
     StepPhysics();
   }
-  void StepPhysics(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      double before = Time::Get().fixedTime;
-      while (Time::Get().fixedTime == before) engine.Frame();
-    }
-  }
   void Shoot(Vec3 at) {
     auto doc = nlohmann::json::parse(R"js({"scene": "Extra", "objects": [
         {"name": "P Bullet(Clone)", "components": [

@@ -52,12 +52,6 @@ class LitterTest : public GameTest {
         engine.GetScene().Find(std::string("/Triggers/") + trigger)->GetComponent<Collider2D>();
     return !box->Enabled();
   }
-  void StepPhysics(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      double before = Time::Get().fixedTime;
-      while (Time::Get().fixedTime == before) engine.Frame();
-    }
-  }
   // Frames until the current run has ended; false if it did not within 20 s.
   bool FinishRun() {
     for (int i = 0; i < 20 * 60 && Litter().isLittering; ++i) engine.Frame();

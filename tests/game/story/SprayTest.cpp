@@ -84,35 +84,12 @@ class SprayTest : public GameTest {
     StepPhysics();
   }
   void SprayAway() { SprayAt(-10); }
-  // `n` more physics steps of 0.02 s.
-  void StepPhysics(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      double before = Time::Get().fixedTime;
-      while (Time::Get().fixedTime == before) engine.Frame();
-    }
-  }
   int CountNamed(const std::string& name) {
     int n = 0;
     for (auto& o : engine.GetScene().Objects()) n += o->name == name && !o->IsDestroying();
     return n;
   }
-  // Scene paths find active objects only; children switched off are looked up by name.
-  GameObject* Find(const char* path) {
-    std::string p(path);
-    size_t slash = p.find('/');
-    GameObject* obj = engine.GetScene().Find(p.substr(0, slash));
-    while (obj && slash != std::string::npos) {
-      size_t next = p.find('/', slash + 1);
-      std::string name = p.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
-      GameObject* found = nullptr;
-      for (int i = 0; i < int(obj->transform().ChildCount()); ++i)
-        if (obj->transform().GetChild(i)->gameObject().name == name)
-          found = &obj->transform().GetChild(i)->gameObject();
-      obj = found;
-      slash = next;
-    }
-    return obj;
-  }
+  GameObject* Find(const char* path) { return FindEvenInactive(path); }
   template <class T>
   T& On(const char* path) {
     return *Find(path)->GetComponent<T>();

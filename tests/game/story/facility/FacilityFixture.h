@@ -75,13 +75,6 @@ class FacilityTest : public GameTest {
   float HeroX() { return Hero().transform().Position().x; }
   float BossX() { return Boss().transform().Position().x; }
 
-  // Runs frames until `n` more physics steps have been taken.
-  void StepPhysics(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      double before = Time::Get().fixedTime;
-      while (Time::Get().fixedTime == before) engine.Frame();
-    }
-  }
   // Where the hero's middle is when he stands on the floor.
   static constexpr float kHeroY = -2.6f;
   void MoveHero(float x, float y = kHeroY) {

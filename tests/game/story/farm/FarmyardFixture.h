@@ -51,13 +51,6 @@ class FarmyardTest : public GameTest {
     ASSERT_TRUE(built.ok) << (Log::Lines().empty() ? "" : Log::Lines().back().text);
     engine.GetScene().Activate(built.roots);
   }
-  // `n` more physics steps of 0.02 s.
-  void StepPhysics(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      double before = Time::Get().fixedTime;
-      while (Time::Get().fixedTime == before) engine.Frame();
-    }
-  }
   void SprayAt(float x, float y = 0.5f) {
     Find("SprayNozzle")->transform().SetPosition({x, y, 0});
     StepPhysics();
@@ -89,22 +82,7 @@ class FarmyardTest : public GameTest {
     return out;
   }
   // A path of object names; children switched off are found too.
-  GameObject* Find(const char* path) {
-    std::string p(path);
-    size_t slash = p.find('/');
-    GameObject* obj = engine.GetScene().Find(p.substr(0, slash));
-    while (obj && slash != std::string::npos) {
-      size_t next = p.find('/', slash + 1);
-      std::string name = p.substr(slash + 1, next == std::string::npos ? next : next - slash - 1);
-      GameObject* found = nullptr;
-      for (int i = 0; i < obj->transform().ChildCount(); ++i)
-        if (obj->transform().GetChild(i)->gameObject().name == name)
-          found = &obj->transform().GetChild(i)->gameObject();
-      obj = found;
-      slash = next;
-    }
-    return obj;
-  }
+  GameObject* Find(const char* path) { return FindEvenInactive(path); }
   template <class T>
   T& On(const char* path) {
     return *Find(path)->GetComponent<T>();
