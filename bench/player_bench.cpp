@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGround.h"
 #include "engine/base/Log.h"
 #include "engine/components/BoxCollider2D.h"
 #include "engine/components/EngineSystems.h"
@@ -89,27 +90,6 @@ void BM_LevelFrameWithHero(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameWithHero);
 
-// Hills of rising and falling slopes with flat stretches between, starting at `x0` and 6 units
-// per hill: the walkers of the series below get 2.4 units of ground each, whatever their number.
-void BuildUnevenGround(fen::Scene& scene, float x0, int hills) {
-  int ground = fen::Layers::NameToLayer("Ground");
-  for (int i = 0; i < hills; ++i) {
-    float x = x0 + i * 6.0f;
-    float h = 0.5f + float(i % 3) * 0.4f;
-    auto* hill = scene.CreateObject("hill");
-    hill->layer = ground;
-    auto* p = hill->AddComponent<fen::PolygonCollider2D>();
-    p->points = {{x, 0}, {x + 3, 0}, {x + 1.5f, h}};
-    p->Refresh();
-    auto* flat = scene.CreateObject("flat");
-    flat->layer = ground;
-    flat->transform().SetPosition({x + 3, -0.5f, 0});
-    auto* b = flat->AddComponent<fen::BoxCollider2D>();
-    b->size = {6, 1};
-    b->Refresh();
-  }
-}
-
 // Walks to and fro like the walking enemies: gravity, the move, a turn at walls and ledges.
 class BenchWalker final : public fen::Component {
  public:
@@ -139,7 +119,7 @@ void BM_MoversOnUnevenGround(benchmark::State& state) {
   const int walkers = static_cast<int>(state.range(0));
   constexpr float kFieldStart = 100;
   fen::Scene& scene = engine.GetScene();
-  BuildUnevenGround(scene, kFieldStart, walkers * 2 / 5);
+  fen::bench::BuildUnevenGround(scene, kFieldStart, walkers * 2 / 5);
   for (int i = 0; i < walkers; ++i) {
     auto* o = scene.CreateObject("walker");
     o->SetActive(false);

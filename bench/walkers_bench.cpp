@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/BenchGround.h"
 #include "engine/base/Log.h"
 #include "engine/components/BoxCollider2D.h"
 #include "engine/components/EngineSystems.h"
@@ -20,26 +21,6 @@ namespace {
 
 constexpr float kGroundStart = 60;  // right of the fixture level's own ground
 constexpr float kSpacing = 2.4f;    // between two enemies at the start
-
-// Hills of rising and falling slopes with flat stretches between, 6 units a hill.
-void BuildUnevenGround(fen::Scene& scene, int hills) {
-  int ground = fen::Layers::NameToLayer("Ground");
-  for (int i = 0; i < hills; ++i) {
-    float x0 = kGroundStart + i * 6.0f;
-    float h = 0.5f + float(i % 3) * 0.4f;
-    auto* hill = scene.CreateObject("hill");
-    hill->layer = ground;
-    auto* p = hill->AddComponent<fen::PolygonCollider2D>();
-    p->points = {{x0, 0}, {x0 + 3, 0}, {x0 + 1.5f, h}};
-    p->Refresh();
-    auto* flat = scene.CreateObject("flat");
-    flat->layer = ground;
-    flat->transform().SetPosition({x0 + 3, -0.5f, 0});
-    auto* b = flat->AddComponent<fen::BoxCollider2D>();
-    b->size = {6, 1};
-    b->Refresh();
-  }
-}
 
 // An enemy as the templates build one: a trigger box on "Enemies", a kinematic body, its mover
 // on the ground.
@@ -68,7 +49,7 @@ void BM_WalkingEnemiesOnUnevenGround(benchmark::State& state) {
     return;
   }
   fen::Scene& scene = engine.GetScene();
-  BuildUnevenGround(scene, int(count * kSpacing / 6) + 1);
+  fen::bench::BuildUnevenGround(scene, kGroundStart, int(count * kSpacing / 6) + 1);
   for (int i = 0; i < count; ++i) AddEnemy(scene, kGroundStart + 1.2f + i * kSpacing);
   engine.RunFrames(30);
   fen::game::GameManager::Instance->StartGame();
