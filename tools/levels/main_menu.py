@@ -298,7 +298,7 @@ def shop():
              livesTxt=base + "Lives/Count", bulletTxt=base + "Bullets/Count")], children=[
         label("Title", "Shop", TOP, TOP, [0, 0], [530, 60], font=40, color=INK),
         row("Lives", "icon_heart", 130, "Live: 3", "BuyLive", LIFE_PRICE),
-        row("Bullets", "icon_bullet", 310, "Bullet: 3", "BuyBullet", BULLET_PRICE)])
+        row("Bullets", "icon_bullet", 310, "Bullet: 0", "BuyBullet", BULLET_PRICE)])
 
 
 def character_choice():
