@@ -160,10 +160,11 @@ def finish_panel():
         menu_button("Restart", "button_restart", 0, 0, [call(".", "RestartGame", MM)]),
         menu_button("Next", "button_next", 170, 0, [call(".", "NextLevel", MM)])])
     speech = obj("HeroSpeaks", active=False, components=[
-        rect([0, 1], [0, 1], [30, -16], [560, 190]),
+        rect([0, 1], [0, 1], [10, -10], [390, 200]),
         image("art/ui/speech_bubble.svg", raycast=False)])
+    # Left of the Home button, which it must never cover.
     voice = label("Voice", "The park is clean. But where is that wolf going?", [0, 1],
-                  [0, 1], [70, -76], [480, 110], font=26, color=INK, align="MiddleCenter")
+                  [0, 1], [40, -66], [330, 120], font=26, color=INK, align="MiddleCenter")
     voice["active"] = False
     skip = obj("Skip", components=[
         rect(CENTRE, CENTRE, [0, -20], [700, 200]), image("", color=[0, 0, 0, 0]),
@@ -212,7 +213,7 @@ def loading():
 
 def write():
     canvas = obj("Canvas", components=[
-        comp("Canvas", cancelTarget=call(".", "Pause", MM))], children=[
+        comp("Canvas", cancelTarget=call(".", "Back", MM))], children=[
         obj("Bubbles", components=[fill_parent()], children=[
             speech_bubble("Bunny", "Thank you, Fennick! The park is lovely again!", 760, 300),
             speech_bubble("Wolf", "Grr... This park is mine. You will see!", 1000, 280)]),
