@@ -366,6 +366,20 @@ def not_enough_coins():
                children=[panel])
 
 
+def load_failed_notice():
+    """Shown when the player is brought back here because a scene could not be loaded."""
+    close = [call("/LoadFailed", "Close", "LoadFailedNotice")]
+    panel = canvas("Panel", cancel=close[0], active=False, children=[
+        backdrop(), card("Card", [0, 0], [720, 380], [
+            label("Title", "That scene could not be loaded", TOP, TOP, [0, 50], [660, 64],
+                  font=40, color=INK),
+            label("Hint", "You are back at the start. Try another level.", TOP, TOP,
+                  [0, 130], [660, 50], font=30, color=SOFT_INK),
+            round_button("Close", "button_close", BOTTOM, [0, -76], 110, close)])])
+    return obj("LoadFailed", components=[comp("LoadFailedNotice", Panel="/LoadFailed/Panel")],
+               children=[panel])
+
+
 def loading_cover():
     return canvas("Loading", active=False, components=[comp("LoadingSreen")], children=[
         obj("Cover", components=[fill_parent(), image("art/ui/loading_cover.svg")])])
@@ -374,7 +388,7 @@ def loading_cover():
 def scene():
     return {"scene": "MainMenu", "objects": managers() + [
         background(), start_menu(), character_choice(), coin_label(), help_overlay(),
-        not_enough_coins(), loading_cover()]}
+        not_enough_coins(), load_failed_notice(), loading_cover()]}
 
 
 def main():

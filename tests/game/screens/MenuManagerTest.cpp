@@ -301,6 +301,44 @@ TEST_F(MenuManagerTest, TheFinishOfAnOlderLevelLeavesLevelReachedAlone) {
   EXPECT_EQ(Prefs::GetInt("LevelReached", -1), 3);
 }
 
+// A load that fails takes the cover down and brings the player home, with one error line.
+TEST_F(MenuManagerTest, AFailedLoadGoesBackToTheHomeScene) {
+  const struct {
+    const char* scene;
+    const char* error;
+  } cases[] = {{"Nowhere", "'Nowhere' couldn't be loaded because it is not in the build list"},
+               {"Broken", "missing.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Log::Clear();
+    StartPlaying();
+    Menu().Pause();
+    LoadingSreen::Show();
+    SceneManager::LoadSceneAsync(c.scene);
+    ASSERT_TRUE(RunUntil([&] { return !Shown("/Canvas/Loading"); }, 0.5)) << "the cover comes down";
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(FinishLoad(), "MainMenu");
+    int errors = 0;
+    for (const LogLine& l : Log::Lines()) errors += l.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(Log::ContainsError(c.error));
+    EXPECT_TRUE(LoadingSreen::TakeFailedLoad()) << "for the home scene's notice";
+    EXPECT_FALSE(LoadingSreen::TakeFailedLoad()) << "once";
+  }
+}
+
+TEST_F(MenuManagerTest, AFailedLoadFromTheHomeSceneStaysThere) {
+  LoadScreen("level.json", "MainMenu", 0);
+  Step();
+  LoadingSreen::Show();
+  SceneManager::LoadSceneAsync("Broken");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shown("/Canvas/Loading"));
+  EXPECT_FALSE(engine.LoadPending()) << "nothing further to load";
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+  EXPECT_TRUE(LoadingSreen::TakeFailedLoad());
+}
+
 TEST_F(MenuManagerTest, GameOverHidesTheHudAtOnceAndShowsThePanelASecondLater) {
   StartPlaying();
   Lm().KillPlayer();
