@@ -45,6 +45,7 @@ FEN_REGISTER(MainMenuHomeScene) {
   t.Field("soundManager", &MainMenuHomeScene::soundManager);
   t.Field("websiteLink", &MainMenuHomeScene::websiteLink);
   t.Op("OpenWorldChoose", &MainMenuHomeScene::OpenWorldChoose);
+  t.Op("CloseWorldChoose", &MainMenuHomeScene::CloseWorldChoose);
   t.Op("OpenStartMenu", &MainMenuHomeScene::OpenStartMenu);
   t.Op("OpenCharacterChoose", &MainMenuHomeScene::OpenCharacterChoose);
   t.Op("OpenWebsite", &MainMenuHomeScene::OpenWebsite);
@@ -89,6 +90,11 @@ void MainMenuHomeScene::OpenWorldChoose() {
   PlayClick();
   S::Show(WorldsChoose, true);
   S::Show(LevelsChoose, false);
+}
+
+void MainMenuHomeScene::CloseWorldChoose() {
+  PlayClick();
+  S::Show(WorldsChoose, false);
 }
 
 void MainMenuHomeScene::OpenStartMenu() {

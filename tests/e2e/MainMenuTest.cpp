@@ -322,6 +322,7 @@ TEST_F(MainMenuTest, EscapeLeavesThePanelOnTop) {
   };
   const Case cases[] = {
       {"first-run help", {}, kHelp, "/StartMenu"},
+      {"world choice", {kCloseHelp, kPlay}, "/StartMenu/WorldsChoose", "/StartMenu"},
       {"level choice", {kCloseHelp, kPlay, kWorld1}, kLevels, "/StartMenu/WorldsChoose"},
       {"character choice", {kCloseHelp, kCharacters}, "/CharacterChoose", "/StartMenu"},
       {"not enough coins",

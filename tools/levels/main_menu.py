@@ -233,9 +233,12 @@ def world_choice():
             comp("MainMenu_World", worldNumber=number,
                  Locked=None if open_ else "/StartMenu/WorldsChoose/Card/World%d/Lock" % number)],
             children=children)
-    return canvas("WorldsChoose", active=False, children=[card("Card", [0, BAND_Y - 360],
-                                                               [900, BAND_H], [
+    back = round_button("Back", "button_back", TOP_LEFT, [70, 70], 110,
+                        [call("/HomeScene", "CloseWorldChoose", HOME)])
+    return canvas("WorldsChoose", cancel=call("/HomeScene", "CloseWorldChoose", HOME),
+                  active=False, children=[card("Card", [0, BAND_Y - 360], [900, BAND_H], [
         label("Title", "Choose a world", TOP, TOP, [0, 18], [700, 56], font=40, color=INK),
+        back,
         world("World1", 1, "World 1: Park", True),
         world("World2", 2, "Coming soon", False)])])
 
