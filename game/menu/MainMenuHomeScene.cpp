@@ -49,6 +49,7 @@ FEN_REGISTER(MainMenuHomeScene) {
   t.Op("OpenStartMenu", &MainMenuHomeScene::OpenStartMenu);
   t.Op("OpenCharacterChoose", &MainMenuHomeScene::OpenCharacterChoose);
   t.Op("OpenWebsite", &MainMenuHomeScene::OpenWebsite);
+  t.Op("Quit", &MainMenuHomeScene::Quit);
   RegisterNumbered(t, std::make_integer_sequence<int, kNumberedButtons>());
   t.StaticReset(&MainMenuHomeScene::ResetStatics);
 }
@@ -95,6 +96,11 @@ void MainMenuHomeScene::OpenWorldChoose() {
 void MainMenuHomeScene::CloseWorldChoose() {
   PlayClick();
   S::Show(WorldsChoose, false);
+}
+
+void MainMenuHomeScene::Quit() {
+  PlayClick();
+  if (Engine* engine = Engine::Current()) engine->RequestQuit();
 }
 
 void MainMenuHomeScene::OpenStartMenu() {

@@ -33,6 +33,7 @@ class MainMenuHomeScene final : public Component {
   void OpenCharacterChoose();
   void OpenLevel(int level);
   void OpenWebsite();
+  void Quit();
   template <int N>
   void OpenWorldNumbered() {
     OpenWorld(N);

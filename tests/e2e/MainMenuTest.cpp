@@ -313,6 +313,11 @@ TEST_F(MainMenuTest, HelpShowsByItselfOnlyOnTheFirstRun) {
   EXPECT_TRUE(Shown(asked, kHelp));
 }
 
+TEST_F(MainMenuTest, QuitEndsTheRun) {
+  json dump = Play({kCloseHelp, "/StartMenu/Quit"});
+  EXPECT_LT(dump["frame"].get<int>(), 2 + 2 * 10 + 10) << "the run stopped at the press";
+}
+
 TEST_F(MainMenuTest, EscapeLeavesThePanelOnTop) {
   struct Case {
     const char* what;

@@ -195,6 +195,13 @@ def links():
         link("Twitter", "t", 248, [0.3, 0.68, 0.92, 1], "OpenTwitter")])
 
 
+def quit_button():
+    # This is the desktop build, so Quit is always offered; under the coins, out of the way.
+    return pill_button("Quit", "Quit", [1, 0], [1, 0], [-16, 108], [104, 96],
+                       [call("/HomeScene", "Quit", HOME)], font=32, color=[0.85, 0.35, 0.3, 1],
+                       ink=WHITE)
+
+
 def bottom_row():
     def home_call(operation):
         return [call("/HomeScene", operation, HOME)]
@@ -273,7 +280,8 @@ def start_menu():
         soundOn="art/ui/button_sound_on.svg#normal", soundOff="art/ui/button_sound_off.svg#normal",
         facebookLink="https://www.facebook.com/fennickgame",
         twitterLink="https://twitter.com/fennickgame")],
-        children=[hero, logo, links(), bottom_row(), world_choice(), level_choice()])
+        children=[hero, logo, links(), quit_button(), bottom_row(), world_choice(),
+                  level_choice()])
 
 
 def shop():
