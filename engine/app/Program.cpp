@@ -41,6 +41,7 @@ std::string ProgramUsage() {
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --content DIR       where the game's content folder is\n"
          "  --debug             show the debug overlay\n"
+         "  --verbose           print every log line, not only warnings and errors\n"
          "  --help, --version\n";
 }
 
@@ -95,6 +96,8 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, const char* const* a
       ok = value(o.content);
     else if (a == "--debug")
       o.debug = true;
+    else if (a == "--verbose")
+      o.verbose = true;
     else if (a == "--help" || a == "-h")
       o.help = true;
     else if (a == "--version")
@@ -140,6 +143,7 @@ int RunProgram(int argc, const char* const* argv) {
     return 0;
   }
   if (!opt.content.empty()) Assets::SetContentDir(opt.content);
+  Log::SetEchoInfo(opt.verbose);
 
   std::optional<Replay> replay;
   if (!opt.replay.empty()) {

@@ -21,6 +21,7 @@ struct ProgramOptions {
   std::string replay, record, dumpState, screenshot;
   std::string content;
   bool debug = false;
+  bool verbose = false;  // every log line on the terminal, not only errors
   bool help = false, version = false;
 };
 

@@ -7,6 +7,7 @@ namespace {
 struct LogState {
   std::vector<LogLine> lines;
   bool echo = true;
+  bool echoInfo = true;
 };
 LogState& State() {
   static LogState s;
@@ -14,7 +15,7 @@ LogState& State() {
 }
 void Add(LogLevel level, std::string_view text) {
   LogState& s = State();
-  if (s.echo) {
+  if (s.echo && (s.echoInfo || level == LogLevel::Error)) {
     std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                  static_cast<int>(text.size()), text.data());
   }
@@ -38,6 +39,9 @@ void Log::Clear() {
 }
 void Log::SetEcho(bool echo) {
   State().echo = echo;
+}
+void Log::SetEchoInfo(bool echoInfo) {
+  State().echoInfo = echoInfo;
 }
 bool Log::Contains(std::string_view fragment) {
   for (const auto& l : State().lines)

@@ -22,6 +22,9 @@ class Log {
   static void Clear();
   // Tests and benchmarks silence stderr; lines are still kept.
   static void SetEcho(bool echo);
+  // Whether plain lines reach stderr too; errors always do while echo is on. The program keeps
+  // its terminal quiet unless run verbose; the memory log (and the state dump) keeps every line.
+  static void SetEchoInfo(bool echoInfo);
   // True when some kept line contains `fragment` (at the given level, if any).
   static bool Contains(std::string_view fragment);
   static bool ContainsError(std::string_view fragment);

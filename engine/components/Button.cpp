@@ -7,6 +7,7 @@
 #include "engine/components/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/gfx/Renderer.h"
 
 namespace fen {
 void LinkButton() {}
@@ -86,6 +87,19 @@ void InvokeBindings(const std::vector<ButtonBinding>& bindings, std::string_view
   std::vector<ButtonBinding> calls = bindings;
   for (size_t i = 0; i < calls.size(); ++i)
     InvokeBinding(calls[i], std::string(where) + "[" + std::to_string(i) + "]");
+}
+
+void Button::DrawInterface(Renderer& renderer) {
+  if (!selected_ || !IsPressable()) return;
+  std::optional<Rect> rect = RectTransform::ViewRectOf(*Object());
+  if (!rect || !(rect->w > 0) || !(rect->h > 0)) return;
+  float out = kRingGap + kRingWidth;
+  float x = rect->x - out, y = rect->y - out, w = rect->w + 2 * out, h = rect->h + 2 * out;
+  renderer.DrawImage(nullptr, {x, y, w, kRingWidth}, kRingColour);
+  renderer.DrawImage(nullptr, {x, y + h - kRingWidth, w, kRingWidth}, kRingColour);
+  renderer.DrawImage(nullptr, {x, y + kRingWidth, kRingWidth, h - 2 * kRingWidth}, kRingColour);
+  renderer.DrawImage(nullptr, {x + w - kRingWidth, y + kRingWidth, kRingWidth, h - 2 * kRingWidth},
+                     kRingColour);
 }
 
 Image* Button::Graphic() const {

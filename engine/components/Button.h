@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/components/Drawable.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 
@@ -31,8 +32,12 @@ struct ButtonBinding {
 void InvokeBinding(const ButtonBinding& binding, std::string_view where);
 void InvokeBindings(const std::vector<ButtonBinding>& bindings, std::string_view where);
 
-class Button final : public Component {
+// A selected button that can be pressed draws a ring just outside its rect, so the keyboard's
+// focus shows plainly whatever the button's own art.
+class Button final : public Component, public InterfaceDrawable {
  public:
+  static constexpr float kRingGap = 4, kRingWidth = 6;
+  static constexpr Color kRingColour{1.0f, 0.78f, 0.1f, 1};
   bool interactable = true;
   // Reachable with the arrow keys and pressed with Return or Space once selected.
   bool navigable = false;
@@ -62,6 +67,7 @@ class Button final : public Component {
   void Press();
   void Release(bool inside);
   void SetSelected(bool selected);
+  void DrawInterface(Renderer& renderer) override;
 
   void OnDisable() override;
   void LateUpdate() override;

@@ -1,5 +1,7 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
 #include "engine/components/Image.h"
@@ -154,7 +156,7 @@ void GameManager::Start() {
   kit::SetShown(powerEffectParticles, false);
   kit::SetShown(powerCanvas, false);
   Coin = SavedCoins();
-  Bullet = defaultBullet;
+  Bullet = LevelStartBullets();
   Point = SavedPoints();
   powers = 0;
   SetPowerMeterFill(powers * 0.5f);
@@ -263,6 +265,7 @@ void GameManager::GameFinish() {
   SetSavedCoins(Coin);
   SetSavedPoints(Point);
   SetSavedBullets(Bullet);
+  Prefs::SetInt(GlobalValue::Bullets, 0);  // the bought bullets went into this level
   StoreProgressOfFinishedLevel();
 }
 
@@ -325,8 +328,12 @@ void GameManager::ResetCheckPoint() {
     return;
   }
   Coin = SavedCoins();
-  Bullet = defaultBullet;
+  Bullet = LevelStartBullets();
   Point = SavedPoints();
+}
+
+int GameManager::LevelStartBullets() const {
+  return defaultBullet + std::max(0, Prefs::GetInt(GlobalValue::Bullets, 0));
 }
 
 void GameManager::ResetEnemypositionsL3() {

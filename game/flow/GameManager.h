@@ -63,6 +63,9 @@ class GameManager final : public Component {
   void SetSavedPoints(int points);
   int SavedBullets() const { return defaultBullet; }
   void SetSavedBullets(int bullets) { defaultBullet = bullets; }
+  // A level starts with its own default plus the bullets bought in the shop; the bought ones
+  // stay stored until a level is finished with them.
+  int LevelStartBullets() const;
 
   void AddPoint(int addpoint);
   void AddCoin(int addcoin) { Coin += addcoin; }

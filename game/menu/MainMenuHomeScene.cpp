@@ -45,9 +45,11 @@ FEN_REGISTER(MainMenuHomeScene) {
   t.Field("soundManager", &MainMenuHomeScene::soundManager);
   t.Field("websiteLink", &MainMenuHomeScene::websiteLink);
   t.Op("OpenWorldChoose", &MainMenuHomeScene::OpenWorldChoose);
+  t.Op("CloseWorldChoose", &MainMenuHomeScene::CloseWorldChoose);
   t.Op("OpenStartMenu", &MainMenuHomeScene::OpenStartMenu);
   t.Op("OpenCharacterChoose", &MainMenuHomeScene::OpenCharacterChoose);
   t.Op("OpenWebsite", &MainMenuHomeScene::OpenWebsite);
+  t.Op("Quit", &MainMenuHomeScene::Quit);
   RegisterNumbered(t, std::make_integer_sequence<int, kNumberedButtons>());
   t.StaticReset(&MainMenuHomeScene::ResetStatics);
 }
@@ -89,6 +91,16 @@ void MainMenuHomeScene::OpenWorldChoose() {
   PlayClick();
   S::Show(WorldsChoose, true);
   S::Show(LevelsChoose, false);
+}
+
+void MainMenuHomeScene::CloseWorldChoose() {
+  PlayClick();
+  S::Show(WorldsChoose, false);
+}
+
+void MainMenuHomeScene::Quit() {
+  PlayClick();
+  if (Engine* engine = Engine::Current()) engine->RequestQuit();
 }
 
 void MainMenuHomeScene::OpenStartMenu() {

@@ -28,10 +28,12 @@ class MainMenuHomeScene final : public Component {
   // ("OpenWorld1", "OpenLevel3"), since button operations take no arguments.
   void OpenWorld(int world);
   void OpenWorldChoose();
+  void CloseWorldChoose();  // back to the start menu alone
   void OpenStartMenu();
   void OpenCharacterChoose();
   void OpenLevel(int level);
   void OpenWebsite();
+  void Quit();
   template <int N>
   void OpenWorldNumbered() {
     OpenWorld(N);

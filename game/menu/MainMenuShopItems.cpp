@@ -26,10 +26,9 @@ FEN_REGISTER(MainMenuShopItems) {
 
 namespace {
 using S = ScreenSupport;
-// The shop's own defaults for keys not yet stored: the label and the purchase read them
-// differently, as the shop always has.
+// The shop's own defaults for keys not yet stored. Bought bullets come on top of a level's
+// own default, so the label shows the same count a purchase adds to.
 constexpr int kLivesDefault = 10;
-constexpr int kBulletsShownDefault = 3;
 constexpr int kBulletsBoughtDefault = 0;
 }  // namespace
 
@@ -41,7 +40,7 @@ void MainMenuShopItems::Start() {
 void MainMenuShopItems::Update() {
   S::SetText(livesTxt, "Live: " + std::to_string(Prefs::GetInt(GlobalValue::Lives, kLivesDefault)));
   S::SetText(bulletTxt, "Bullet: " + std::to_string(Prefs::GetInt(GlobalValue::Bullets,
-                                                                  kBulletsShownDefault)));
+                                                                  kBulletsBoughtDefault)));
 }
 
 void MainMenuShopItems::BuyLive() {

@@ -1,5 +1,9 @@
 // The full-screen cover shown while a scene loads. It registers itself and hides at once when
 // it first wakes, so the level begins with the cover ready but out of sight.
+//
+// A cover still up with no load on its way means the load failed (the loader has logged why):
+// the cover comes down, time runs, and the player goes back to the home scene, where a notice
+// says so. A failure of the home scene itself only takes the cover down, so it cannot loop.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -19,9 +23,17 @@ class LoadingSreen final : public Component, public ILoadingCover {
   void ShowRegistered() { Show(); }
   void ShowCover() override { Show(); }
 
+  // True once after a failed load, for the home scene's notice.
+  static bool TakeFailedLoad();
+
   void Awake() override;
+  void Update() override;
 
   static void ResetStatics();
+
+ private:
+  static bool failedLoad_;
+  static bool returningHome_;  // the load on its way is the way back after a failure
 };
 
 }  // namespace fen::game

@@ -38,6 +38,7 @@ FEN_REGISTER(MenuManager) {
   t.Op("Pause", &MenuManager::Pause);
   t.Op("HelperScreen", &MenuManager::HelperScreen);
   t.Op("CloseHelperScreen", &MenuManager::CloseHelperScreen);
+  t.Op("Back", &MenuManager::Back);
   t.Op("RestartGame", &MenuManager::RestartGame);
   t.Op("HomeScene", &MenuManager::HomeScene);
   t.Op("NextLevel", &MenuManager::NextLevel);
@@ -142,9 +143,22 @@ void MenuManager::HelperScreen() {
   Time::SetTimeScale(0);
 }
 
+// Help opened from the pause panel goes back to it, still paused.
 void MenuManager::CloseHelperScreen() {
-  Time::SetTimeScale(1);
+  if (!S::Shown(GamePause)) Time::SetTimeScale(1);
   S::Show(helperScreen, false);
+}
+
+// Escape (or a gamepad's back): one panel back. The game-over and finish panels have no way
+// back, so it does nothing there rather than pausing a game that is over.
+void MenuManager::Back() {
+  if (S::Shown(helperScreen)) {
+    CloseHelperScreen();
+    return;
+  }
+  // Nor while the cover is up: a pause must not follow the player into the next scene.
+  if (S::Shown(Gameover) || S::Shown(GameFinish) || S::Shown(LoadingScreen)) return;
+  Pause();
 }
 
 void MenuManager::RestartGame() {
@@ -168,10 +182,7 @@ void MenuManager::NextLevel() {
   GlobalValue::levelPlaying = Prefs::GetInt(GlobalValue::WorldKey(GlobalValue::worldPlaying), 1);
   LevelManager* level = LevelManager::Instance.Get();
   if (!level) Log::Error("MenuManager.NextLevel: no level manager is registered");
-  if (level && Prefs::GetInt(S::kLevelReached, 1) == level->levelNo) {
-    Prefs::SetInt(S::kLevelReached, level->levelNo + 1);
-    Log::Info(std::to_string(Prefs::GetInt(S::kLevelReached, 1)));
-  }
+  RaiseLevelReached();
   if (SceneRules::InBunnySceneByName())
     SceneManager::LoadSceneAsync(SceneRules::kAfterBunnyScene);
   else if (level)
@@ -214,8 +225,19 @@ void MenuManager::ResetLevelFourAndFive() {
       kLevelResetDelay);
 }
 
+// The level select opens one more level once the newest one is won, whichever button the
+// winner presses next.
+void MenuManager::RaiseLevelReached() {
+  LevelManager* level = LevelManager::Instance.Get();
+  if (level && Prefs::GetInt(S::kLevelReached, 1) == level->levelNo) {
+    Prefs::SetInt(S::kLevelReached, level->levelNo + 1);
+    Log::Info(std::to_string(Prefs::GetInt(S::kLevelReached, 1)));
+  }
+}
+
 void MenuManager::Gamefinish() {
   S::Show(GameFinish, true);
+  RaiseLevelReached();
 }
 
 void MenuManager::GameOver() {

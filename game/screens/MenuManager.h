@@ -26,6 +26,7 @@ class MenuManager final : public Component, public ILevelScreens {
   void Pause();
   void HelperScreen();
   void CloseHelperScreen();
+  void Back();
   void RestartGame();
   void HomeScene();
   void NextLevel();
@@ -50,6 +51,7 @@ class MenuManager final : public Component, public ILevelScreens {
   Routine StartGame(float time);
   Routine GameOverCo(float time);
   void ShowPause(bool paused);
+  void RaiseLevelReached();
   void ResetLevelFourAndFive();
 };
 

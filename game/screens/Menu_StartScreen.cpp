@@ -11,11 +11,21 @@ namespace fen::game {
 FEN_REGISTER(Menu_StartScreen) {
   t.Field("levelName", &Menu_StartScreen::levelName);
   t.Field("lives", &Menu_StartScreen::lives);
+  t.Field("tasks", &Menu_StartScreen::tasks);
+}
+
+std::string Menu_StartScreen::TasksLine(int litter) {
+  if (litter <= 0) return "";
+  std::string pieces = litter == 1 ? "the 1 piece" : "all " + std::to_string(litter) + " pieces";
+  return "Pick up " + pieces + " of litter, then reach the flag!";
 }
 
 void Menu_StartScreen::Start() {
-  if (GameManager::Instance)
-    ScreenSupport::SetText(lives, "x" + std::to_string(GameManager::Instance->SavedLives()));
+  const GameManager* game = GameManager::Instance.Get();
+  if (!game) return;
+  ScreenSupport::SetText(lives, "x" + std::to_string(game->SavedLives()));
+  if (std::string line = TasksLine(game->trashToCollect); !line.empty())
+    ScreenSupport::SetText(tasks, line);
 }
 
 }  // namespace fen::game

@@ -1,5 +1,8 @@
-// The start screen's lives line.
+// The start screen's lives line and the level's tasks: the litter to pick up (when the level
+// has any) before the flag.
 #pragma once
+
+#include <string>
 
 #include "engine/components/Text.h"
 #include "engine/core/Component.h"
@@ -10,6 +13,10 @@ class Menu_StartScreen final : public Component {
  public:
   Ref<ui::Text> levelName;  // filled in the scene
   Ref<ui::Text> lives;
+  Ref<ui::Text> tasks;  // left as the scene wrote it when the level has no litter
+
+  // The tasks line for a level with `litter` pieces to pick up; empty for none.
+  static std::string TasksLine(int litter);
 
   void Start() override;
 };

@@ -313,6 +313,11 @@ TEST_F(MainMenuTest, HelpShowsByItselfOnlyOnTheFirstRun) {
   EXPECT_TRUE(Shown(asked, kHelp));
 }
 
+TEST_F(MainMenuTest, QuitEndsTheRun) {
+  json dump = Play({kCloseHelp, "/StartMenu/Quit"});
+  EXPECT_LT(dump["frame"].get<int>(), 2 + 2 * 10 + 10) << "the run stopped at the press";
+}
+
 TEST_F(MainMenuTest, EscapeLeavesThePanelOnTop) {
   struct Case {
     const char* what;
@@ -322,6 +327,7 @@ TEST_F(MainMenuTest, EscapeLeavesThePanelOnTop) {
   };
   const Case cases[] = {
       {"first-run help", {}, kHelp, "/StartMenu"},
+      {"world choice", {kCloseHelp, kPlay}, "/StartMenu/WorldsChoose", "/StartMenu"},
       {"level choice", {kCloseHelp, kPlay, kWorld1}, kLevels, "/StartMenu/WorldsChoose"},
       {"character choice", {kCloseHelp, kCharacters}, "/CharacterChoose", "/StartMenu"},
       {"not enough coins",

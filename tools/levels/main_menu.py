@@ -195,6 +195,13 @@ def links():
         link("Twitter", "t", 248, [0.3, 0.68, 0.92, 1], "OpenTwitter")])
 
 
+def quit_button():
+    # This is the desktop build, so Quit is always offered; under the coins, out of the way.
+    return pill_button("Quit", "Quit", [1, 0], [1, 0], [-16, 108], [104, 96],
+                       [call("/HomeScene", "Quit", HOME)], font=32, color=[0.85, 0.35, 0.3, 1],
+                       ink=WHITE)
+
+
 def bottom_row():
     def home_call(operation):
         return [call("/HomeScene", operation, HOME)]
@@ -233,9 +240,12 @@ def world_choice():
             comp("MainMenu_World", worldNumber=number,
                  Locked=None if open_ else "/StartMenu/WorldsChoose/Card/World%d/Lock" % number)],
             children=children)
-    return canvas("WorldsChoose", active=False, children=[card("Card", [0, BAND_Y - 360],
-                                                               [900, BAND_H], [
+    back = round_button("Back", "button_back", TOP_LEFT, [70, 70], 110,
+                        [call("/HomeScene", "CloseWorldChoose", HOME)])
+    return canvas("WorldsChoose", cancel=call("/HomeScene", "CloseWorldChoose", HOME),
+                  active=False, children=[card("Card", [0, BAND_Y - 360], [900, BAND_H], [
         label("Title", "Choose a world", TOP, TOP, [0, 18], [700, 56], font=40, color=INK),
+        back,
         world("World1", 1, "World 1: Park", True),
         world("World2", 2, "Coming soon", False)])])
 
@@ -270,7 +280,8 @@ def start_menu():
         soundOn="art/ui/button_sound_on.svg#normal", soundOff="art/ui/button_sound_off.svg#normal",
         facebookLink="https://www.facebook.com/fennickgame",
         twitterLink="https://twitter.com/fennickgame")],
-        children=[hero, logo, links(), bottom_row(), world_choice(), level_choice()])
+        children=[hero, logo, links(), quit_button(), bottom_row(), world_choice(),
+                  level_choice()])
 
 
 def shop():
@@ -298,7 +309,7 @@ def shop():
              livesTxt=base + "Lives/Count", bulletTxt=base + "Bullets/Count")], children=[
         label("Title", "Shop", TOP, TOP, [0, 0], [530, 60], font=40, color=INK),
         row("Lives", "icon_heart", 130, "Live: 3", "BuyLive", LIFE_PRICE),
-        row("Bullets", "icon_bullet", 310, "Bullet: 3", "BuyBullet", BULLET_PRICE)])
+        row("Bullets", "icon_bullet", 310, "Bullet: 0", "BuyBullet", BULLET_PRICE)])
 
 
 def character_choice():
@@ -366,6 +377,20 @@ def not_enough_coins():
                children=[panel])
 
 
+def load_failed_notice():
+    """Shown when the player is brought back here because a scene could not be loaded."""
+    close = [call("/LoadFailed", "Close", "LoadFailedNotice")]
+    panel = canvas("Panel", cancel=close[0], active=False, children=[
+        backdrop(), card("Card", [0, 0], [720, 380], [
+            label("Title", "That scene could not be loaded", TOP, TOP, [0, 50], [660, 64],
+                  font=40, color=INK),
+            label("Hint", "You are back at the start. Try another level.", TOP, TOP,
+                  [0, 130], [660, 50], font=30, color=SOFT_INK),
+            round_button("Close", "button_close", BOTTOM, [0, -76], 110, close)])])
+    return obj("LoadFailed", components=[comp("LoadFailedNotice", Panel="/LoadFailed/Panel")],
+               children=[panel])
+
+
 def loading_cover():
     return canvas("Loading", active=False, components=[comp("LoadingSreen")], children=[
         obj("Cover", components=[fill_parent(), image("art/ui/loading_cover.svg")])])
@@ -374,7 +399,7 @@ def loading_cover():
 def scene():
     return {"scene": "MainMenu", "objects": managers() + [
         background(), start_menu(), character_choice(), coin_label(), help_overlay(),
-        not_enough_coins(), loading_cover()]}
+        not_enough_coins(), load_failed_notice(), loading_cover()]}
 
 
 def main():

@@ -100,19 +100,21 @@ def hud():
         counter("Bullets", "icon_bullet", 700, "0", 110),
         counter("Lives", "icon_heart", 822, "x3", 110),
         counter("Litter", "icon_litter", 944, "0 / 0", 150),
+        label("LitterCaption", "Litter in the bin", TOP_LEFT, TOP_LEFT, [924, 76], [190, 26],
+              font=18, color=WHITE, align="MiddleCenter"),
         pause, controls])
 
 
 def start_panel():
     return card("Start", "World 1-1", height=380, active=True, components=[
         comp("Menu_StartScreen", levelName="Canvas/Start/Card/Title",
-             lives="Canvas/Start/Card/Lives")], children=[
+             lives="Canvas/Start/Card/Lives", tasks="Canvas/Start/Card/Hint")], children=[
         label("Subtitle", "Fennick's park", [0.5, 0], [0.5, 0], [0, 120], [600, 50], font=32,
               color=INK, align="MiddleCenter"),
         icon("Heart", "icon_heart", [0.5, 0], [1, 0], [-8, 200], 80),
         label("Lives", "x3", [0.5, 0], [0, 0], [8, 200], [200, 80], font=48, color=INK),
-        label("Hint", "Clean the park and reach the flag!", [0.5, 1], [0.5, 1], [0, -30],
-              [680, 44], font=26, color=INK, align="MiddleCenter")])
+        label("Hint", "Clean the park and reach the flag!", [0.5, 1], [0.5, 1], [0, -26],
+              [700, 44], font=24, color=INK, align="MiddleCenter")])
 
 
 def pause_panel():
@@ -125,10 +127,11 @@ def pause_panel():
 
 
 def help_panel():
-    lines = ("Walk: A / D or the arrows\nJump: Space or Up (let go early for a small hop)\n"
-             "Shoot: F   Headbutt: X   Drop through: S\nPause: Escape")
+    lines = ("Pick up every piece of litter (the bin counts them), then reach the flag.\n"
+             "Walk: A / D or the arrows\nJump: Space or Up (let go early for a small hop)\n"
+             "Shoot: F   Headbutt: X   Drop through: S\nSpray: hold E   Pause: Escape")
     return card("Help", "How to play", height=520, width=900, children=[
-        label("Text", lines, [0.5, 0], [0.5, 0], [0, 120], [800, 240], font=30, color=INK,
+        label("Text", lines, [0.5, 0], [0.5, 0], [0, 110], [820, 260], font=28, color=INK,
               align="UpperLeft"),
         menu_button("Close", "button_close", 0, 170, [call(".", "CloseHelperScreen", MM)], 110)])
 
@@ -160,10 +163,11 @@ def finish_panel():
         menu_button("Restart", "button_restart", 0, 0, [call(".", "RestartGame", MM)]),
         menu_button("Next", "button_next", 170, 0, [call(".", "NextLevel", MM)])])
     speech = obj("HeroSpeaks", active=False, components=[
-        rect([0, 1], [0, 1], [30, -16], [560, 190]),
+        rect([0, 1], [0, 1], [10, -10], [390, 200]),
         image("art/ui/speech_bubble.svg", raycast=False)])
+    # Left of the Home button, which it must never cover.
     voice = label("Voice", "The park is clean. But where is that wolf going?", [0, 1],
-                  [0, 1], [70, -76], [480, 110], font=26, color=INK, align="MiddleCenter")
+                  [0, 1], [40, -66], [330, 120], font=26, color=INK, align="MiddleCenter")
     voice["active"] = False
     skip = obj("Skip", components=[
         rect(CENTRE, CENTRE, [0, -20], [700, 200]), image("", color=[0, 0, 0, 0]),
@@ -212,7 +216,7 @@ def loading():
 
 def write():
     canvas = obj("Canvas", components=[
-        comp("Canvas", cancelTarget=call(".", "Pause", MM))], children=[
+        comp("Canvas", cancelTarget=call(".", "Back", MM))], children=[
         obj("Bubbles", components=[fill_parent()], children=[
             speech_bubble("Bunny", "Thank you, Fennick! The park is lovely again!", 760, 300),
             speech_bubble("Wolf", "Grr... This park is mine. You will see!", 1000, 280)]),

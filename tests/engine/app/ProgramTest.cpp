@@ -117,4 +117,31 @@ TEST_F(ProgramTest, BadOptionsAndFilesFailClearly) {
   EXPECT_TRUE(fen::Log::ContainsError(dir + "/missing.json: file not found"));
 }
 
+// The terminal shows errors only, unless the run is verbose; the memory log keeps every line.
+TEST_F(ProgramTest, TheTerminalShowsPlainLinesOnlyWhenVerbose) {
+  for (bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "quiet");
+    std::vector<std::string> args{"--headless",
+                                  "--prefs",
+                                  ":memory:",
+                                  "--frames",
+                                  "1",
+                                  "--scene-file",
+                                  Fixture("scenes/walker.json")};
+    if (verbose) args.push_back("--verbose");
+    ASSERT_EQ(RunFennick(args), 0);
+    fen::Log::Clear();
+    fen::Log::SetEcho(true);
+    ::testing::internal::CaptureStderr();
+    fen::Log::Info("a developer's note");
+    fen::Log::Error("something broke");
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    fen::Log::SetEcho(false);
+    EXPECT_EQ(printed.find("a developer's note") != std::string::npos, verbose) << printed;
+    EXPECT_NE(printed.find("error: something broke"), std::string::npos);
+    EXPECT_TRUE(fen::Log::Contains("a developer's note")) << "kept for the state dump";
+  }
+  fen::Log::SetEchoInfo(true);
+}
+
 }  // namespace

@@ -9,9 +9,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
+#include "engine/components/Button.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Drawable.h"
 #include "engine/components/LineRenderer.h"
+#include "engine/components/RectTransform.h"
 #include "engine/components/RenderEngine.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/components/TiledSpriteRenderer.h"
@@ -293,6 +295,26 @@ TEST_F(RenderWorldTest, InterfaceDrawsOverTheWorldInHierarchyOrderAndOverlaysLas
   EXPECT_PIXEL(frame, 640, 360, paleBlue);  // the front panel hides the world's red square
   EXPECT_PIXEL(frame, 770, 385, paleRed);   // a child draws after its parent
   EXPECT_GE(render->DrawnLastFrame(), 5);
+}
+
+// The keyboard's focus: a ring just outside the selected button, only while it can be pressed.
+TEST_F(RenderWorldTest, TheSelectedButtonHasAFocusRing) {
+  ASSERT_TRUE(
+      engine->LoadSceneFileNow(std::string(FEN_SOURCE_DIR) + "/tests/fixtures/ui/menu.json"));
+  auto* play = engine->GetScene().Find("/Canvas/Play")->GetComponent<ui::Button>();
+  std::optional<Rect> rect = ui::RectTransform::ViewRectOf(*play->Object());
+  ASSERT_TRUE(rect);
+  int ringX = int(rect->x - ui::Button::kRingGap - ui::Button::kRingWidth / 2);
+  int midY = int(rect->y + rect->h / 2);
+  const Rgba8 ring{255, 199, 25, 255};
+  EXPECT_FALSE(Near(Frame().At(ringX, midY), ring)) << "not selected";
+  play->SetSelected(true);
+  Image frame = Frame();
+  EXPECT_PIXEL(frame, ringX, midY, ring);
+  EXPECT_PIXEL(frame, int(rect->x + rect->w / 2), int(rect->y - ui::Button::kRingGap - 3), ring);
+  EXPECT_FALSE(Near(frame.At(int(rect->x - 1), midY), ring)) << "a gap between ring and button";
+  play->interactable = false;
+  EXPECT_FALSE(Near(Frame().At(ringX, midY), ring)) << "nothing to press, no ring";
 }
 
 TEST_F(RenderWorldTest, SwitchedOffAndInactiveThingsAreNotDrawn) {

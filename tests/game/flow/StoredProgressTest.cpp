@@ -184,6 +184,27 @@ TEST_F(StoredProgressTest, LevelStartsFromTheStoreAndDefaultBullets) {
   EXPECT_EQ(Gm().State, GameState::Menu);
 }
 
+// Bought bullets come on top of the level's own default, again after a continue without a
+// checkpoint and after a restart, until a level is finished with them.
+TEST_F(StoredProgressTest, BoughtBulletsReachTheNextLevelUntilOneIsFinished) {
+  Prefs::SetInt("Bullets", 2);
+  LoadLevel();
+  engine.Frame();
+  EXPECT_EQ(Gm().Bullet, 7) << "5 of the level's own and 2 bought";
+  Gm().Bullet = 0;
+  Gm().GotoCheckPoint();
+  EXPECT_EQ(Gm().Bullet, 7);
+
+  LoadLevel();
+  engine.Frame();
+  EXPECT_EQ(Gm().Bullet, 7) << "a restart keeps the purchase";
+  Gm().GameFinish();
+  EXPECT_EQ(Prefs::GetInt("Bullets", -1), 0) << "spent on the finished level";
+  LoadLevel();
+  engine.Frame();
+  EXPECT_EQ(Gm().Bullet, 5);
+}
+
 TEST_F(StoredProgressTest, HomeSceneCoinsStartAtTwentyFiveWhileLevelsReadZero) {
   EXPECT_EQ(GlobalValue::SavedCoins(), 25);
   EXPECT_EQ(Prefs::GetInt("Coins", -1), 25) << "the first read stores them";

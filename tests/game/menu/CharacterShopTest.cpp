@@ -175,7 +175,7 @@ TEST_F(CharacterShopTest, ALifeBoughtWithNoLivesStoredMakesEleven) {
   Prefs::SetInt("Coins", 40);
   LoadShop();
   EXPECT_EQ(TextOf("/Canvas/Shop/Lives"), "Live: 10");
-  EXPECT_EQ(TextOf("/Canvas/Shop/Bullets"), "Bullet: 3");
+  EXPECT_EQ(TextOf("/Canvas/Shop/Bullets"), "Bullet: 0") << "what a purchase adds to";
   EXPECT_EQ(TextOf("/Canvas/Shop/LivePrice"), "20");
   EXPECT_EQ(TextOf("/Canvas/Shop/BulletPrice"), "5");
   Shop().BuyLive();
@@ -183,7 +183,7 @@ TEST_F(CharacterShopTest, ALifeBoughtWithNoLivesStoredMakesEleven) {
   EXPECT_EQ(Prefs::GetInt("Coins", 0), 20);
   EXPECT_EQ(Heard("Unlock"), 1);
   Shop().BuyBullet();
-  EXPECT_EQ(Prefs::GetInt("Bullets", -1), 1) << "buying counts from 0, the label from 3";
+  EXPECT_EQ(Prefs::GetInt("Bullets", -1), 1) << "buying counts from 0, as the label does";
   EXPECT_EQ(Prefs::GetInt("Coins", 0), 15);
   Step();
   EXPECT_EQ(TextOf("/Canvas/Shop/Lives"), "Live: 11");

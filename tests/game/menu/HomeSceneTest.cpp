@@ -3,6 +3,7 @@
 #include "engine/components/Image.h"
 #include "game/flow/ResetData.h"
 #include "game/flow/SoundManager.h"
+#include "game/menu/LoadFailedNotice.h"
 #include "game/menu/MainMenuHelper.h"
 #include "game/menu/MainMenuHomeScene.h"
 #include "game/menu/MainMenu_StartMenu.h"
@@ -32,6 +33,24 @@ TEST_F(HomeSceneTest, EveryVisitRestoresThreeLives) {
   Prefs::SetInt("Lives", 0);
   LoadHome();
   EXPECT_EQ(Prefs::GetInt("Lives", -1), 3);
+}
+
+TEST_F(HomeSceneTest, AFailedLoadFromHereTakesTheCoverDownAndSaysSo) {
+  LoadHome();
+  GameObject* panel = engine.GetScene().CreateObject("Notice");
+  auto* notice = engine.GetScene().CreateObject("LoadFailed")->AddComponent<LoadFailedNotice>();
+  notice->Panel = panel;
+  Step();
+  EXPECT_FALSE(panel->ActiveSelf()) << "no notice without a failure";
+  LoadingSreen::Show();
+  SceneManager::LoadSceneAsync("Broken");
+  RunSeconds(0.2);
+  EXPECT_FALSE(Shown("/Canvas/Loading"));
+  EXPECT_TRUE(panel->ActiveSelf());
+  notice->Close();
+  EXPECT_FALSE(panel->ActiveSelf());
+  RunSeconds(0.2);
+  EXPECT_FALSE(panel->ActiveSelf()) << "shown once";
 }
 
 TEST_F(HomeSceneTest, OpensOnTheStartMenuWithTheCoverReady) {

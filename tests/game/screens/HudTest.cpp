@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/screens/Menu_StartScreen.h"
 #include "tests/game/screens/LevelScreenTest.h"
 
 namespace fen::game::testing {
@@ -50,6 +51,13 @@ TEST_F(LevelScreenTest, TheStartScreenShowsTheStoredLives) {
   Step();
   EXPECT_EQ(TextOf("/Canvas/Start/Lives"), "x7");
   EXPECT_EQ(TextOf("/Canvas/Start/Level"), "World 1-1");
+  EXPECT_EQ(TextOf("/Canvas/Start/Tasks"), "Pick up all 10 pieces of litter, then reach the flag!");
+}
+
+TEST(StartScreenTasksTest, TheTasksLineCountsTheLitter) {
+  EXPECT_EQ(Menu_StartScreen::TasksLine(0), "") << "the scene's own line stays";
+  EXPECT_EQ(Menu_StartScreen::TasksLine(1), "Pick up the 1 piece of litter, then reach the flag!");
+  EXPECT_EQ(Menu_StartScreen::TasksLine(4), "Pick up all 4 pieces of litter, then reach the flag!");
 }
 
 TEST_F(LevelScreenTest, TheHudInTheBunnySceneHidesItsSixCountersEveryFrame) {

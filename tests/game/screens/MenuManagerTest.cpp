@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/components/Animator.h"
 #include "engine/components/Application.h"
 #include "game/flow/GameManager.h"
@@ -81,6 +83,62 @@ TEST_F(MenuManagerTest, TheHelpScreenFreezesTimeUntilClosed) {
   EXPECT_EQ(Time::TimeScale(), 1);
   RunSeconds(1.05);
   EXPECT_EQ(Lm().currentTimer, timer - 1);
+}
+
+TEST_F(MenuManagerTest, HelpFromThePausePanelReturnsToItStillPaused) {
+  StartPlaying();
+  int timer = Lm().currentTimer;
+  Menu().Pause();
+  Menu().HelperScreen();
+  Menu().CloseHelperScreen();
+  EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(Shown("/Canvas/Pause"));
+  EXPECT_FALSE(Shown("/Canvas/GUI"));
+  RunSeconds(2);
+  EXPECT_EQ(Lm().currentTimer, timer) << "nothing runs behind the pause panel";
+  Menu().Pause();
+  EXPECT_EQ(Time::TimeScale(), 1) << "Resume resumes";
+  EXPECT_TRUE(Shown("/Canvas/GUI"));
+}
+
+// Escape goes back one panel; on the game-over and finish panels it does nothing.
+TEST_F(MenuManagerTest, BackGoesBackOnePanel) {
+  const struct Case {
+    const char* name;
+    std::function<void()> before;
+    const char* shownAfter;  // the panel on top after Back
+    float timeScaleAfter;
+  } cases[] = {
+      {"Playing", [] {}, "Pause", 0},
+      {"Paused", [this] { Menu().Pause(); }, "GUI", 1},
+      {"HelpFromPlay", [this] { Menu().HelperScreen(); }, "GUI", 1},
+      {"HelpFromPause",
+       [this] {
+         Menu().Pause();
+         Menu().HelperScreen();
+       },
+       "Pause", 0},
+      {"GameOver", [this] { Die(); }, "Gameover", 1},
+      {"Finish", [this] { Menu().Gamefinish(); }, "Finish", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPlaying();
+    c.before();
+    Menu().Back();
+    Step();
+    EXPECT_TRUE(Shown(std::string("/Canvas/") + c.shownAfter));
+    EXPECT_FALSE(Shown("/Canvas/Help"));
+    EXPECT_EQ(Time::TimeScale(), c.timeScaleAfter);
+    std::string after = c.shownAfter;
+    if (after != "Pause") {
+      EXPECT_FALSE(Shown("/Canvas/Pause"));
+    }
+    if (after == "Gameover") {
+      EXPECT_FALSE(Shown("/Canvas/GUI")) << "no HUD over a dead hero";
+    }
+    Time::SetTimeScale(1);
+  }
 }
 
 TEST_F(MenuManagerTest, LosingTheWindowDuringPlayPausesAndComingBackStaysPaused) {
@@ -218,6 +276,68 @@ INSTANTIATE_TEST_SUITE_P(Counters, NextLevelProgressTest,
                                            ProgressCase{"ReplayOfLevel1WithWorldKey3", 3, 3, 1, 3,
                                                         3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A winner who leaves by Home or Restart finds the next level open too, raised once.
+TEST_F(MenuManagerTest, TheFinishRaisesLevelReachedWhicheverButtonFollows) {
+  for (const char* button : {"HomeScene", "RestartGame", "NextLevel"}) {
+    SCOPED_TRACE(button);
+    Prefs::DeleteAll();
+    StartPlaying();
+    Lm().levelNo = 1;
+    Menu().Gamefinish();
+    EXPECT_EQ(Prefs::GetInt("LevelReached", -1), 2);
+    ASSERT_TRUE(CallOperation(Menu(), button));
+    EXPECT_EQ(Prefs::GetInt("LevelReached", -1), 2) << "not raised twice";
+    FinishLoad();
+  }
+}
+
+TEST_F(MenuManagerTest, TheFinishOfAnOlderLevelLeavesLevelReachedAlone) {
+  StartPlaying();
+  Lm().levelNo = 1;
+  Prefs::SetInt("LevelReached", 3);
+  Menu().Gamefinish();
+  Menu().HomeScene();
+  EXPECT_EQ(Prefs::GetInt("LevelReached", -1), 3);
+}
+
+// A load that fails takes the cover down and brings the player home, with one error line.
+TEST_F(MenuManagerTest, AFailedLoadGoesBackToTheHomeScene) {
+  const struct {
+    const char* scene;
+    const char* error;
+  } cases[] = {{"Nowhere", "'Nowhere' couldn't be loaded because it is not in the build list"},
+               {"Broken", "missing.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Log::Clear();
+    StartPlaying();
+    Menu().Pause();
+    LoadingSreen::Show();
+    SceneManager::LoadSceneAsync(c.scene);
+    ASSERT_TRUE(RunUntil([&] { return !Shown("/Canvas/Loading"); }, 0.5)) << "the cover comes down";
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(FinishLoad(), "MainMenu");
+    int errors = 0;
+    for (const LogLine& l : Log::Lines()) errors += l.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(Log::ContainsError(c.error));
+    EXPECT_TRUE(LoadingSreen::TakeFailedLoad()) << "for the home scene's notice";
+    EXPECT_FALSE(LoadingSreen::TakeFailedLoad()) << "once";
+  }
+}
+
+TEST_F(MenuManagerTest, AFailedLoadFromTheHomeSceneStaysThere) {
+  LoadScreen("level.json", "MainMenu", 0);
+  Step();
+  LoadingSreen::Show();
+  SceneManager::LoadSceneAsync("Broken");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Shown("/Canvas/Loading"));
+  EXPECT_FALSE(engine.LoadPending()) << "nothing further to load";
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+  EXPECT_TRUE(LoadingSreen::TakeFailedLoad());
+}
 
 TEST_F(MenuManagerTest, GameOverHidesTheHudAtOnceAndShowsThePanelASecondLater) {
   StartPlaying();
