@@ -99,6 +99,7 @@ void Engine::RequestLoad(std::string name, bool background) {
   int index = BuildIndexOf(name);
   if (index < 0) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the build list");
+    ++failedLoads_;
     return;
   }
   RequestLoad(index, background);
@@ -108,6 +109,7 @@ void Engine::RequestLoad(int buildIndex, bool background) {
   if (buildIndex < 0 || buildIndex >= int(buildList_.size())) {
     Log::Error("Scene with build index " + std::to_string(buildIndex) +
                " couldn't be loaded because it is not in the build list");
+    ++failedLoads_;
     return;
   }
   // A background load takes a few frames, as a real one would; both finish at a frame start.
@@ -150,7 +152,8 @@ void Engine::FinishPendingLoad() {
   }
   PendingLoad p = std::move(*pending_);
   pending_.reset();
-  LoadSceneFileNow(p.buildIndex >= 0 ? Assets::Resolve(p.file) : p.file, p.name, p.buildIndex);
+  if (!LoadSceneFileNow(p.buildIndex >= 0 ? Assets::Resolve(p.file) : p.file, p.name, p.buildIndex))
+    ++failedLoads_;
 }
 
 void Engine::Frame() {

@@ -95,6 +95,9 @@ class Engine {
   const std::string& ActiveSceneName() const { return activeName_; }
   int ActiveBuildIndex() const { return activeIndex_; }
   bool LoadPending() const { return pending_.has_value(); }
+  // How many requested loads have failed so far (not in the build list, or the file refused):
+  // a loading cover that sees this grow knows its load will never come.
+  uint64_t FailedLoads() const { return failedLoads_; }
   // The scene a pending load will bring (empty when none, or for a scene file).
   std::string PendingSceneName() const { return pending_ ? pending_->name : std::string(); }
 
@@ -125,6 +128,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<BuildEntry> buildList_;
   std::optional<PendingLoad> pending_;
+  uint64_t failedLoads_ = 0;
   std::string activeName_;
   int activeIndex_ = -1;
   bool quit_ = false;

@@ -39,12 +39,14 @@ void LoadingSreen::Awake() {
   Instance = this;
   // A cover that wakes in a new scene: whatever load brought it here worked.
   returningHome_ = false;
+  if (Engine* engine = Engine::Current()) failedLoadsSeen_ = engine->FailedLoads();
   Object()->SetActive(false);
 }
 
 void LoadingSreen::Update() {
   Engine* engine = Engine::Current();
-  if (!engine || engine->LoadPending()) return;
+  if (!engine || engine->FailedLoads() == failedLoadsSeen_) return;
+  failedLoadsSeen_ = engine->FailedLoads();
   Object()->SetActive(false);
   Time::SetTimeScale(1);
   if (returningHome_) {

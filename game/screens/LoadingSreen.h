@@ -1,10 +1,13 @@
 // The full-screen cover shown while a scene loads. It registers itself and hides at once when
 // it first wakes, so the level begins with the cover ready but out of sight.
 //
-// A cover still up with no load on its way means the load failed (the loader has logged why):
+// A load that fails while the cover is up (the loader has logged why) would leave it up for ever:
 // the cover comes down, time runs, and the player goes back to the home scene, where a notice
-// says so. A failure of the home scene itself only takes the cover down, so it cannot loop.
+// says so. A failure of the home scene itself only takes the cover down, so it cannot loop. A
+// cover up before its load is asked for (the cave's second of darkness) just waits.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "game/flow/ILoadingCover.h"
@@ -33,7 +36,8 @@ class LoadingSreen final : public Component, public ILoadingCover {
 
  private:
   static bool failedLoad_;
-  static bool returningHome_;  // the load on its way is the way back after a failure
+  static bool returningHome_;     // the load on its way is the way back after a failure
+  uint64_t failedLoadsSeen_ = 0;  // the engine's count of failed loads, as last handled
 };
 
 }  // namespace fen::game
