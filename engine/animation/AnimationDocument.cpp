@@ -59,6 +59,10 @@ std::optional<nlohmann::json> AnimationDocument::Parse(std::string_view text,
     const Place p = PlaceOf(text, e.byte > 0 ? e.byte - 1 : 0);
     Log::Error(At(name, p.line, p.column) + "invalid JSON: " + ReasonOf(e.what()));
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double (1e400) is thrown as out_of_range, not as parse_error.
+    Log::Error(std::string(name) + ": invalid JSON: " + ReasonOf(e.what()));
+    return std::nullopt;
   }
 }
 

@@ -110,6 +110,12 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
   static bool Read(V& v, const nlohmann::json& j, LoadContext&, std::string& err) {
     if (!j.is_number_integer()) return err = "expected an integer", false;
+    // Past the int64 range an unsigned value would wrap to a negative one.
+    if (j.is_number_unsigned() &&
+        j.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())) {
+      if constexpr (std::is_same_v<V, uint64_t>) return v = j.get<uint64_t>(), true;
+      return err = "integer out of range", false;
+    }
     auto x = j.get<int64_t>();
     if (x < int64_t(std::numeric_limits<V>::min()) || x > int64_t(std::numeric_limits<V>::max()))
       return err = "integer out of range", false;

@@ -60,6 +60,10 @@ std::optional<nlohmann::json> ParseJsonText(const std::string& text, std::string
     size_t at = what.find(" at line ");
     error = at != std::string::npos ? what.substr(at + 4) : LineColumn(text, e.byte) + ": " + what;
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double (1e400) is thrown as out_of_range, not as parse_error.
+    error = std::string("cannot be read: ") + e.what();
+    return std::nullopt;
   }
 }
 

@@ -92,6 +92,9 @@ bool LayerTable::LoadFromText(std::string_view text, std::string_view sourceName
   } catch (const nlohmann::json::parse_error& e) {
     ReportError(sourceName, e.what());  // names the line and column
     return false;
+  } catch (const nlohmann::json::exception& e) {
+    ReportError(sourceName, e.what());  // a number too large for a double (1e400)
+    return false;
   }
   Names names;
   if (std::optional<std::string> error = ReadLayers(doc, names)) {

@@ -150,8 +150,10 @@ class Builder final : public LoadContext {
         if (layer < 0)
           return Fail(where + "/layer", "unknown layer \"" + l.get<std::string>() + "\"");
         o.layer = layer;
-      } else if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) {
-        o.layer = l.get<int>();
+      } else if (l.is_number_integer() &&
+                 (l.is_number_unsigned() ? l.get<uint64_t>() < 32
+                                         : l.get<int64_t>() >= 0 && l.get<int64_t>() < 32)) {
+        o.layer = int(l.get<int64_t>());
       } else {
         return Fail(where + "/layer", "expected a layer name");
       }

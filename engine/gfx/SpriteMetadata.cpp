@@ -1,5 +1,9 @@
 #include "engine/gfx/SpriteMetadata.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -22,7 +26,11 @@ class Reader {
       Fail(place, "expected a number");
       return false;
     }
-    out = v.get<float>();
+    if (std::fabs(v.get<double>()) > std::numeric_limits<float>::max()) {
+      Fail(place, "number out of range");
+      return false;
+    }
+    out = float(v.get<double>());
     return true;
   }
 
@@ -94,6 +102,9 @@ std::optional<Json> ParseObject(std::string_view text, const std::string& file) 
     doc = Json::parse(text);
   } catch (const Json::parse_error& e) {
     Log::Error(file + ": not valid JSON: " + e.what());  // the message carries the byte offset
+    return std::nullopt;
+  } catch (const Json::exception& e) {
+    Log::Error(file + ": not valid JSON: " + e.what());  // a number too large for a double
     return std::nullopt;
   }
   if (!doc.is_object()) {

@@ -157,7 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"components": [{"type": "Fixture", "fields": {"spawn": "templates/none.json"}}]}]})",
             "test.json: /objects/0/components/0/fields/spawn: file not found"},
         BadCase{R"({"objects": [{"layer": "Nowhere"}]})",
-                "test.json: /objects/0/layer: unknown layer \"Nowhere\""}));
+                "test.json: /objects/0/layer: unknown layer \"Nowhere\""},
+        // Numbers past the range of the field they fill are refused, not wrapped or narrowed.
+        BadCase{R"({"objects": [1e400]})",
+                "test.json: cannot be read: [json.exception.out_of_range.406] number overflow "
+                "parsing '1e400'"},
+        BadCase{
+            R"({"objects": [{"components": [{"type": "Fixture", "fields": {"speed": 1e300}}]}]})",
+            "test.json: /objects/0/components/0/fields/speed: number out of range"},
+        BadCase{
+            R"({"objects": [{"components": [{"type": "Fixture", "fields": {"hits": 18446744073709551615}}]}]})",
+            "test.json: /objects/0/components/0/fields/hits: integer out of range"},
+        BadCase{
+            R"({"objects": [{"components": [{"type": "Fixture", "fields": {"hits": 4294967296}}]}]})",
+            "test.json: /objects/0/components/0/fields/hits: integer out of range"},
+        BadCase{R"({"objects": [{"layer": 4294967296}]})",
+                "test.json: /objects/0/layer: expected a layer name"}));
 
 TEST_F(SceneFileTest, DeepNestingIsRefusedBeforeParsing) {
   std::string deep = "{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
