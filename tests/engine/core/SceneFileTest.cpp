@@ -209,4 +209,31 @@ TEST_F(SceneFileTest, TemplateInstanceWithOverridesAndCloneName) {
   rmdir(dir);
 }
 
+// A template naming itself, or two naming each other, is refused with the chain of paths
+// instead of recursing until the stack runs out.
+TEST_F(SceneFileTest, TemplateCyclesAreRefusedWithTheChain) {
+  char dir[] = "/tmp/fen-cycleXXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  const std::string self = std::string(dir) + "/Self.json", a = std::string(dir) + "/A.json",
+                    b = std::string(dir) + "/B.json";
+  std::ofstream(self) << R"({"template": ")" + self + R"("})";
+  std::ofstream(a) << R"({"name": "A", "children": [{"template": ")" + b + R"("}]})";
+  std::ofstream(b) << R"({"template": ")" + a + R"("})";
+  struct Case {
+    std::string use, chain;
+  } cases[] = {{.use = self, .chain = "template cycle: " + self + " -> " + self},
+               {.use = a, .chain = "template cycle: " + a + " -> " + b + " -> " + a}};
+  for (const Case& c : cases) {
+    fen::Log::Clear();
+    auto r = Load(R"({"objects": [{"template": ")" + c.use + R"("}]})");
+    EXPECT_FALSE(r.ok) << c.use;
+    ASSERT_FALSE(fen::Log::Lines().empty());
+    const std::string& line = fen::Log::Lines().back().text;
+    EXPECT_EQ(line.rfind("test.json: /objects/0/template: ", 0), 0u) << line;
+    EXPECT_NE(line.find(c.chain), std::string::npos) << line;
+  }
+  for (const std::string& p : {self, a, b}) std::remove(p.c_str());
+  rmdir(dir);
+}
+
 }  // namespace
