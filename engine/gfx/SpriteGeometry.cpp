@@ -194,8 +194,13 @@ SpriteSheets::Image SpriteSheets::ReadImage(const std::string& file) {
     return image;
   }
 
-  if (image.sheet.gridColumns > 0)
+  if (image.sheet.gridColumns > 0) {
+    if (!SpriteMetadata::GridFits(image.sheet, image.art) && report_)
+      Log::Error(sidecar + ": grid: " + std::to_string(image.sheet.gridColumns) + " x " +
+                 std::to_string(image.sheet.gridRows) + " cells do not fit the " +
+                 Describe({0, 0, image.art.x, image.art.y}) + " image");
     image.frames = SpriteMetadata::GridFrames(image.sheet, image.art);
+  }
   // Frames that do not fit the image are dropped here, so that indices skip them and a request
   // for one names the problem.
   std::erase_if(image.frames, [&](const FrameMeta& f) {

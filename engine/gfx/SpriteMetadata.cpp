@@ -188,6 +188,13 @@ void ReadGrid(const Reader& in, const Json& grid, SheetMeta& sheet) {
     in.Fail("grid", "needs columns and rows");
     return;
   }
+  // In 64 bits: 100000 x 100000 overflows an int, and billions of frames exhaust memory.
+  if (int64_t(columns) * rows > SpriteMetadata::kMaxGridFrames) {
+    in.Fail("grid", std::to_string(columns) + " x " + std::to_string(rows) +
+                        " cells is more than " + std::to_string(SpriteMetadata::kMaxGridFrames) +
+                        " frames");
+    return;
+  }
   sheet.gridColumns = columns;
   sheet.gridRows = rows;
   sheet.gridCount = count > 0 && count < columns * rows ? count : columns * rows;
@@ -264,9 +271,15 @@ std::optional<SheetMeta> SpriteMetadata::ParseAtlas(std::string_view text,
   return sheet;
 }
 
+bool SpriteMetadata::GridFits(const SheetMeta& sheet, Vec2 artSize) {
+  return int64_t(sheet.gridColumns) * sheet.gridRows <= kMaxGridFrames &&
+         float(sheet.gridColumns) <= artSize.x && float(sheet.gridRows) <= artSize.y;
+}
+
 std::vector<FrameMeta> SpriteMetadata::GridFrames(const SheetMeta& sheet, Vec2 artSize) {
   std::vector<FrameMeta> frames;
   if (sheet.gridColumns <= 0 || sheet.gridRows <= 0) return frames;
+  if (!GridFits(sheet, artSize)) return frames;
   float w = artSize.x / float(sheet.gridColumns);
   float h = artSize.y / float(sheet.gridRows);
   for (int i = 0; i < sheet.gridCount; ++i) {
