@@ -9,18 +9,17 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextFile.h"
 #include "engine/gfx/SvgDocument.h"
 
 namespace fen {
 
 namespace {
 
-bool ReadText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
+bool ReadText(const std::string& path, std::string& out, std::string& error) {
+  std::optional<std::string> text = ReadTextFile(path, SpriteMetadata::kMaxFileBytes, error);
+  if (!text) return false;
+  out = std::move(*text);
   return true;
 }
 
@@ -176,8 +175,8 @@ SpriteSheets::Image SpriteSheets::ReadImage(const std::string& file) {
   std::string text;
   if (!std::filesystem::exists(sidecar)) {
     // Art without metadata is one sprite with the default pivot and scale.
-  } else if (!ReadText(sidecar, text)) {
-    if (report_) Log::Error(sidecar + ": cannot read sprite metadata");
+  } else if (std::string why; !ReadText(sidecar, text, why)) {
+    if (report_) Log::Error(sidecar + ": cannot read sprite metadata (" + why + ")");
   } else if (auto sheet = SpriteMetadata::ParseSheet(text, sidecar)) {
     image.sheet = std::move(*sheet);
     image.frames = image.sheet.frames;
@@ -219,8 +218,8 @@ const SpriteSheets::Atlas& SpriteSheets::AtlasOf(const std::string& file) {
   if (found != atlases_.end()) return found->second;
   Atlas atlas;
   std::string text;
-  if (!ReadText(path, text)) {
-    atlas.error = "cannot read sprite atlas";
+  if (std::string why; !ReadText(path, text, why)) {
+    atlas.error = "cannot read sprite atlas (" + why + ")";
     if (report_) Log::Error(path + ": " + atlas.error);
   } else if (auto sheet = SpriteMetadata::ParseAtlas(text, path)) {
     atlas.sheet = std::move(*sheet);

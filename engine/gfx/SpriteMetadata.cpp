@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextFile.h"
 
 namespace fen {
 namespace {
@@ -97,6 +98,14 @@ class Reader {
 };
 
 std::optional<Json> ParseObject(std::string_view text, const std::string& file) {
+  if (text.size() > SpriteMetadata::kMaxFileBytes) {
+    Log::Error(file + ": larger than " + std::to_string(SpriteMetadata::kMaxFileBytes) + " bytes");
+    return std::nullopt;
+  }
+  if (FindTooDeep(text, kMaxJsonNesting) != std::string_view::npos) {
+    Log::Error(file + ": nesting deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+    return std::nullopt;
+  }
   Json doc;
   try {
     doc = Json::parse(text);

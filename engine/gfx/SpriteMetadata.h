@@ -41,6 +41,8 @@ class SpriteMetadata {
   static std::optional<SheetMeta> ParseSheet(std::string_view text, const std::string& file);
   static std::optional<SheetMeta> ParseAtlas(std::string_view text, const std::string& file);
   static constexpr int kMaxGridFrames = 4096;
+  // A sidecar or atlas is a few kilobytes; parsing megabytes of one costs far more memory.
+  static constexpr size_t kMaxFileBytes = 1u << 20;
   // False when the grid's cells would be smaller than one pixel of the image, or too many.
   static bool GridFits(const SheetMeta& sheet, Vec2 artSize);
   // The grid's cells as frames named "0", "1", ... for an image of the given art size; none

@@ -86,8 +86,37 @@ TEST_P(HostileFileTest, NumberPastTheDoubleRangeIsRefusedWithTheFile) {
   }
 }
 
+// Deep nesting would exhaust the stack when parsed, copied or printed.
+TEST_P(HostileFileTest, NestingPastTheCapIsRefusedBeforeParsing) {
+  const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+  bool ok = true;
+  EXPECT_NO_THROW(ok = GetParam().read(deep, file));
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(fen::Log::ContainsError(file));
+  EXPECT_TRUE(fen::Log::ContainsError("nest")) << fen::Log::Lines().back().text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Readers, HostileFileTest, ::testing::ValuesIn(kReaders),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Art sidecars, atlases and the layer table are small files: megabytes of one are refused
+// before they are parsed (a 40 MB sidecar cost 649 MB), from a file or from text.
+TEST(HostileSizeTest, SmallFileKindsRefuseLargeFiles) {
+  fen::Log::SetEcho(false);
+  const std::string big = "{\"comment\": \"" + std::string(2u << 20, 'x') + "\"}";
+  const std::string path = testing::TempDir() + "fen-hostile-big.json";
+  std::ofstream(path) << big;
+  fen::Log::Clear();
+  fen::LayerTable table;
+  EXPECT_FALSE(table.Load(path));
+  EXPECT_TRUE(fen::Log::ContainsError(path + ": cannot open the layer table (file is larger than"));
+  EXPECT_FALSE(table.LoadFromText(big, "layers.json"));
+  EXPECT_FALSE(fen::SpriteMetadata::ParseSheet(big, "big.sprite.json"));
+  EXPECT_TRUE(fen::Log::ContainsError("big.sprite.json: larger than 1048576 bytes"));
+  EXPECT_FALSE(fen::SpriteMetadata::ParseAtlas(big, "big.atlas.json"));
+  EXPECT_TRUE(fen::Log::ContainsError("big.atlas.json: larger than 1048576 bytes"));
+  std::remove(path.c_str());
+}
 
 // Numbers that parse but do not fit the float they fill are named with their place.
 TEST(HostileSidecarTest, FloatPastTheFloatRangeIsRefusedWithItsPlace) {

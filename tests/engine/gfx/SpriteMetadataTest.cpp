@@ -75,7 +75,9 @@ TEST_F(SpriteMetadataTest, HugeGridsAreRefusedBeforeAnyFrameIsMade) {
         SpriteMetadata::ParseSheet(std::string(R"({"grid": )") + c.grid + "}", "run.sprite.json");
     ASSERT_TRUE(sheet) << c.grid;
     EXPECT_EQ(SpriteMetadata::GridFrames(*sheet, c.art).size(), c.frames) << c.grid;
-    if (*c.error) EXPECT_TRUE(Log::ContainsError(c.error)) << c.grid;
+    if (*c.error) {
+      EXPECT_TRUE(Log::ContainsError(c.error)) << c.grid;
+    }
   }
 }
 
