@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TextFile.h"
+#include "engine/gfx/PngFile.h"
 #include "engine/gfx/SvgDocument.h"
 
 namespace fen {
@@ -81,13 +82,10 @@ bool SpriteSheets::ReadArtSize(const std::string& path, const SheetMeta&, Vec2& 
     art = svg->ArtSize();
     return true;
   }
-  SDL_Surface* image = IMG_Load(path.c_str());
-  if (!image) {
-    error = IMG_GetError();
-    return false;
-  }
-  art = {float(image->w), float(image->h)};
-  SDL_FreeSurface(image);
+  // The header tells the size; decoding the pixels only to measure them would cost their memory.
+  std::optional<PngFile::Size> size = PngFile::ReadSize(path, error);
+  if (!size) return false;
+  art = {float(size->width), float(size->height)};
   return true;
 }
 
