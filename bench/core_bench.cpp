@@ -77,4 +77,28 @@ void BM_Load5000ObjectSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_Load5000ObjectSceneFile)->Unit(benchmark::kMillisecond);
 
+// Many empty roots, each load replacing the last: the cost must grow in step with the count.
+void BM_LoadEmptyObjectsSceneFile(benchmark::State& state) {
+  fen::Log::SetEcho(false);
+  const int count = int(state.range(0));
+  std::string path = "/tmp/fen-bench-empty-" + std::to_string(count) + ".json";
+  {
+    std::ofstream out(path);
+    out << R"({"objects": [)";
+    for (int i = 0; i < count; ++i) out << (i ? ",{}" : "{}");
+    out << "]}";
+  }
+  fen::Engine engine;
+  for (auto _ : state) {
+    if (!engine.LoadSceneFileNow(path, "Empty")) state.SkipWithError("load failed");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_LoadEmptyObjectsSceneFile)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 }  // namespace

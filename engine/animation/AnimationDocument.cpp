@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextFile.h"
 
 namespace fen {
 namespace {
@@ -26,16 +27,10 @@ std::optional<std::string> AnimationDocument::ReadFile(const std::string& path) 
                std::to_string(kMaxBytes) + ")");
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    Log::Error(path + ": cannot open");
-    return std::nullopt;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    Log::Error(path + ": read failed");
-    return std::nullopt;
-  }
+  // The shared capped reader: bounded even if the file grows after it was measured.
+  std::string error;
+  std::optional<std::string> text = ReadTextFile(path, kMaxBytes, error);
+  if (!text) Log::Error(path + ": " + error);
   return text;
 }
 
@@ -58,6 +53,10 @@ std::optional<nlohmann::json> AnimationDocument::Parse(std::string_view text,
     // `byte` counts from 1 and points at the last character read.
     const Place p = PlaceOf(text, e.byte > 0 ? e.byte - 1 : 0);
     Log::Error(At(name, p.line, p.column) + "invalid JSON: " + ReasonOf(e.what()));
+    return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double (1e400) is thrown as out_of_range, not as parse_error.
+    Log::Error(std::string(name) + ": invalid JSON: " + ReasonOf(e.what()));
     return std::nullopt;
   }
 }

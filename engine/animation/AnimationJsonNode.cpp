@@ -58,9 +58,11 @@ std::string AnimationJsonNode::Name() const {
 
 float AnimationJsonNode::Number() const {
   if (!value->is_number()) Fail("expected a number");
-  const float f = static_cast<float>(value->get<double>());
-  if (!std::isfinite(f)) Fail("number out of range");
-  return f;
+  const double d = value->get<double>();
+  // Casting a double past the float range is undefined, so check before narrowing.
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    Fail("number out of range");
+  return static_cast<float>(d);
 }
 
 int AnimationJsonNode::Integer() const {

@@ -34,9 +34,24 @@ bool IsC1ControlAt(std::string_view text, size_t i) {
          (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
 }
 
+// The bidirectional controls, as UTF-8: they make an address read otherwise than it goes
+// (U+202E shows "moc.elgoog" as "google.com"). U+061C, U+200E..U+200F, U+202A..U+202E,
+// U+2066..U+2069.
+bool IsBidiControlAt(std::string_view text, size_t i) {
+  auto at = [&](size_t k) {
+    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+  };
+  if (at(0) == 0xD8 && at(1) == 0x9C) return true;
+  if (at(0) != 0xE2) return false;
+  if (at(1) == 0x80) return at(2) == 0x8E || at(2) == 0x8F || (at(2) >= 0xAA && at(2) <= 0xAE);
+  return at(1) == 0x81 && at(2) >= 0xA6 && at(2) <= 0xA9;
+}
+
 bool HasForbiddenCharacter(std::string_view url) {
   for (size_t i = 0; i < url.size(); ++i)
-    if (IsControlOrSpace(static_cast<unsigned char>(url[i])) || IsC1ControlAt(url, i)) return true;
+    if (IsControlOrSpace(static_cast<unsigned char>(url[i])) || IsC1ControlAt(url, i) ||
+        IsBidiControlAt(url, i))
+      return true;
   return false;
 }
 

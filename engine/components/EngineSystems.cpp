@@ -12,28 +12,26 @@ namespace fen {
 
 void LinkEngineComponents() {
   // Components register themselves when their object file is linked, and scene files name them
-  // without any code referring to them; these references keep every one in the program.
-  static const void* volatile anchors[] = {
-      reinterpret_cast<const void*>(&LinkBoxCollider2D),
-      reinterpret_cast<const void*>(&LinkCircleCollider2D),
-      reinterpret_cast<const void*>(&LinkPolygonCollider2D),
-      reinterpret_cast<const void*>(&LinkEdgeCollider2D),
-      reinterpret_cast<const void*>(&LinkRigidbody2D),
-      reinterpret_cast<const void*>(&LinkSpringJoint2D),
-      reinterpret_cast<const void*>(&LinkAudioSource),
-      reinterpret_cast<const void*>(&LinkAnimator),
-      reinterpret_cast<const void*>(&LinkCanvas),
-      reinterpret_cast<const void*>(&LinkRectTransform),
-      reinterpret_cast<const void*>(&LinkText),
-      reinterpret_cast<const void*>(&LinkImage),
-      reinterpret_cast<const void*>(&LinkButton),
-      reinterpret_cast<const void*>(&LinkParticleSystem),
-      reinterpret_cast<const void*>(&LinkCamera),
-      reinterpret_cast<const void*>(&LinkSpriteRenderer),
-      reinterpret_cast<const void*>(&LinkTiledSpriteRenderer),
-      reinterpret_cast<const void*>(&LinkLineRenderer),
-  };
-  (void)anchors;
+  // without any code referring to them. A call into each object file keeps it in the program
+  // whatever the compiler and linker drop: an unread table of addresses was optimised away.
+  LinkBoxCollider2D();
+  LinkCircleCollider2D();
+  LinkPolygonCollider2D();
+  LinkEdgeCollider2D();
+  LinkRigidbody2D();
+  LinkSpringJoint2D();
+  LinkAudioSource();
+  LinkAnimator();
+  LinkCanvas();
+  LinkRectTransform();
+  LinkText();
+  LinkImage();
+  LinkButton();
+  LinkParticleSystem();
+  LinkCamera();
+  LinkSpriteRenderer();
+  LinkTiledSpriteRenderer();
+  LinkLineRenderer();
 }
 
 void InstallEngineSystems(Engine& engine, bool headless) {

@@ -1,6 +1,7 @@
 #include "engine/core/FieldCodec.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,9 @@ bool ReadBool(bool& v, const json& j, std::string& err) {
 
 bool ReadInt(int64_t& v, int64_t min, int64_t max, const json& j, std::string& err) {
   if (!j.is_number_integer()) return err = "expected an integer", false;
+  // Past the int64 range an unsigned value would wrap to a negative one.
+  if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+    return err = "integer out of range", false;
   auto x = j.get<int64_t>();
   if (x < min || x > max) return err = "integer out of range", false;
   v = x;

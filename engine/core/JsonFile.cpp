@@ -1,36 +1,9 @@
 #include "engine/core/JsonFile.h"
 
-#include <sys/stat.h>
-#include <fstream>
-#include <sstream>
+#include "engine/base/TextFile.h"
 
 namespace fen {
 namespace {
-// Depth of [ and { outside strings; stops early once past the cap.
-int NestingDepth(const std::string& text) {
-  int depth = 0, maxDepth = 0;
-  bool inString = false, escape = false;
-  for (char ch : text) {
-    if (inString) {
-      if (escape)
-        escape = false;
-      else if (ch == '\\')
-        escape = true;
-      else if (ch == '"')
-        inString = false;
-      continue;
-    }
-    if (ch == '"')
-      inString = true;
-    else if (ch == '[' || ch == '{') {
-      if (++depth > maxDepth) maxDepth = depth;
-      if (maxDepth > kMaxJsonDepth) return maxDepth;
-    } else if (ch == ']' || ch == '}')
-      --depth;
-  }
-  return maxDepth;
-}
-
 std::string LineColumn(const std::string& text, size_t byte) {
   size_t line = 1, col = 1;
   for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
@@ -48,7 +21,7 @@ std::optional<nlohmann::json> ParseJsonText(const std::string& text, std::string
     error = "file is larger than " + std::to_string(kMaxJsonFileBytes) + " bytes";
     return std::nullopt;
   }
-  if (NestingDepth(text) > kMaxJsonDepth) {
+  if (FindTooDeep(text, kMaxJsonDepth) != std::string_view::npos) {
     error = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return std::nullopt;
   }
@@ -60,31 +33,17 @@ std::optional<nlohmann::json> ParseJsonText(const std::string& text, std::string
     size_t at = what.find(" at line ");
     error = at != std::string::npos ? what.substr(at + 4) : LineColumn(text, e.byte) + ": " + what;
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double (1e400) is thrown as out_of_range, not as parse_error.
+    error = std::string("cannot be read: ") + e.what();
+    return std::nullopt;
   }
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    error = "file not found";
-    return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";
-    return std::nullopt;
-  }
-  if (size_t(st.st_size) > kMaxJsonFileBytes) {
-    error = "file is larger than " + std::to_string(kMaxJsonFileBytes) + " bytes";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ParseJsonText(ss.str(), error);
+  std::optional<std::string> text = ReadTextFile(path, kMaxJsonFileBytes, error);
+  if (!text) return std::nullopt;
+  return ParseJsonText(*text, error);
 }
 
 }  // namespace fen

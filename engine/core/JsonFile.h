@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/TextFile.h"
+
 namespace fen {
 
-inline constexpr size_t kMaxJsonFileBytes = 16u << 20;
-inline constexpr int kMaxJsonDepth = 64;
+inline constexpr size_t kMaxJsonFileBytes = kMaxTextFileBytes;
+inline constexpr int kMaxJsonDepth = kMaxJsonNesting;
 
 // On failure: nullopt and `error` says what is wrong ("line 3, column 7: ..." for syntax).
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextFile.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
@@ -73,24 +74,34 @@ const LayerTable::Names& LayerTable::Loaded() const {
 }
 
 bool LayerTable::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    ReportError(path, "cannot open the layer table");
+  std::string error;
+  std::optional<std::string> text = ReadTextFile(path, kMaxFileBytes, error);
+  if (!text) {
+    ReportError(path, "cannot open the layer table (" + error + ")");
     loaded_ = true;
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadFromText(text.str(), path);
+  return LoadFromText(*text, path);
 }
 
 bool LayerTable::LoadFromText(std::string_view text, std::string_view sourceName) {
   loaded_ = true;
+  if (text.size() > kMaxFileBytes) {
+    ReportError(sourceName, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    return false;
+  }
+  if (FindTooDeep(text, kMaxJsonNesting) != std::string_view::npos) {
+    ReportError(sourceName, "nesting deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+    return false;
+  }
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     ReportError(sourceName, e.what());  // names the line and column
+    return false;
+  } catch (const nlohmann::json::exception& e) {
+    ReportError(sourceName, e.what());  // a number too large for a double (1e400)
     return false;
   }
   Names names;

@@ -16,6 +16,8 @@ namespace fen {
 class LayerTable {
  public:
   static constexpr int kCount = 32;
+  // 32 names are a few hundred bytes; anything much larger is not a layer table.
+  static constexpr size_t kMaxFileBytes = 64u << 10;
   // Every layer but "Ignore Raycast" (2).
   static constexpr uint32_t kDefaultRaycastMask = ~(1u << 2);
 

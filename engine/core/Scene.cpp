@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -325,8 +326,10 @@ void Scene::Compact() {
 }
 
 void Scene::ClearForLoad(const std::vector<GameObject*>& spare) {
+  // A set, not a search of `spare` per root: a scene of many roots would load in square time.
+  const std::unordered_set<const GameObject*> keep(spare.begin(), spare.end());
   for (auto& o : Roots())
-    if (!o->keepOnLoad_ && std::find(spare.begin(), spare.end(), o) == spare.end()) DestroyNow(o);
+    if (!o->keepOnLoad_ && !keep.count(o)) DestroyNow(o);
   pendingStart_.clear();
   pendingDestroy_.clear();
   delayedDestroy_.clear();

@@ -1,5 +1,6 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/base/Log.h"
@@ -113,8 +114,10 @@ class Builder final : public LoadContext {
         if (layer < 0)
           return Fail(where + "/layer", "unknown layer \"" + l.get<std::string>() + "\"");
         o.layer = layer;
-      } else if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) {
-        o.layer = l.get<int>();
+      } else if (l.is_number_integer() &&
+                 (l.is_number_unsigned() ? l.get<uint64_t>() < 32
+                                         : l.get<int64_t>() >= 0 && l.get<int64_t>() < 32)) {
+        o.layer = int(l.get<int64_t>());
       } else {
         return Fail(where + "/layer", "expected a layer name");
       }
@@ -246,11 +249,34 @@ class Builder final : public LoadContext {
   std::string error_;
 };
 
+// Templates being read, outermost first. A template that names itself, directly or through
+// others, would otherwise recurse until the stack runs out; the depth cap also catches a cycle
+// that spells one path two ways.
+constexpr size_t kMaxTemplateDepth = 32;
+std::vector<std::string>& TemplatesBeingRead() {
+  static std::vector<std::string> chain;
+  return chain;
+}
+
 const bool kTemplateLoaderRegistered = [] {
   Assets::RegisterLoader<Template>([](const std::string& path, std::string& error) -> Prefab {
+    std::vector<std::string>& chain = TemplatesBeingRead();
+    auto seen = std::find(chain.begin(), chain.end(), path);
+    if (seen != chain.end() || chain.size() >= kMaxTemplateDepth) {
+      error = seen != chain.end() ? "template cycle: "
+                                  : "templates nested deeper than " +
+                                        std::to_string(kMaxTemplateDepth) + " levels: ";
+      for (auto it = seen != chain.end() ? seen : chain.begin(); it != chain.end(); ++it)
+        error += *it + " -> ";
+      error += path;
+      return nullptr;
+    }
     auto doc = ReadJsonFile(Assets::Resolve(path), error);
     if (!doc) return nullptr;
-    return Template::FromJson(*doc, path, error);
+    chain.push_back(path);
+    Prefab t = Template::FromJson(*doc, path, error);
+    chain.pop_back();
+    return t;
   });
   return true;
 }();

@@ -103,6 +103,11 @@ void TypeRegistry::ResetStatics() const {
 bool FieldCodec<LayerMask>::Read(LayerMask& v, const nlohmann::json& j, LoadContext&,
                                  std::string& err) {
   if (j.is_number_integer()) {
+    const bool inRange =
+        j.is_number_unsigned()
+            ? j.get<uint64_t>() <= std::numeric_limits<uint32_t>::max()
+            : j.get<int64_t>() >= 0 && j.get<int64_t>() <= std::numeric_limits<uint32_t>::max();
+    if (!inRange) return err = "expected a mask from 0 to 4294967295", false;
     v.value = uint32_t(j.get<int64_t>());
     return true;
   }
@@ -135,6 +140,7 @@ bool ReadFloat(float& v, const nlohmann::json& j, std::string& err) {
   if (!j.is_number()) return err = "expected a number", false;
   double d = j.get<double>();
   if (!std::isfinite(d)) return err = "expected a finite number", false;
+  if (std::fabs(d) > std::numeric_limits<float>::max()) return err = "number out of range", false;
   v = float(d);
   return true;
 }

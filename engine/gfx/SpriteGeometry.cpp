@@ -9,18 +9,18 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextFile.h"
+#include "engine/gfx/PngFile.h"
 #include "engine/gfx/SvgDocument.h"
 
 namespace fen {
 
 namespace {
 
-bool ReadText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
+bool ReadText(const std::string& path, std::string& out, std::string& error) {
+  std::optional<std::string> text = ReadTextFile(path, SpriteMetadata::kMaxFileBytes, error);
+  if (!text) return false;
+  out = std::move(*text);
   return true;
 }
 
@@ -82,13 +82,10 @@ bool SpriteSheets::ReadArtSize(const std::string& path, const SheetMeta&, Vec2& 
     art = svg->ArtSize();
     return true;
   }
-  SDL_Surface* image = IMG_Load(path.c_str());
-  if (!image) {
-    error = IMG_GetError();
-    return false;
-  }
-  art = {float(image->w), float(image->h)};
-  SDL_FreeSurface(image);
+  // The header tells the size; decoding the pixels only to measure them would cost their memory.
+  std::optional<PngFile::Size> size = PngFile::ReadSize(path, error);
+  if (!size) return false;
+  art = {float(size->width), float(size->height)};
   return true;
 }
 
@@ -176,8 +173,8 @@ SpriteSheets::Image SpriteSheets::ReadImage(const std::string& file) {
   std::string text;
   if (!std::filesystem::exists(sidecar)) {
     // Art without metadata is one sprite with the default pivot and scale.
-  } else if (!ReadText(sidecar, text)) {
-    if (report_) Log::Error(sidecar + ": cannot read sprite metadata");
+  } else if (std::string why; !ReadText(sidecar, text, why)) {
+    if (report_) Log::Error(sidecar + ": cannot read sprite metadata (" + why + ")");
   } else if (auto sheet = SpriteMetadata::ParseSheet(text, sidecar)) {
     image.sheet = std::move(*sheet);
     image.frames = image.sheet.frames;
@@ -194,8 +191,13 @@ SpriteSheets::Image SpriteSheets::ReadImage(const std::string& file) {
     return image;
   }
 
-  if (image.sheet.gridColumns > 0)
+  if (image.sheet.gridColumns > 0) {
+    if (!SpriteMetadata::GridFits(image.sheet, image.art) && report_)
+      Log::Error(sidecar + ": grid: " + std::to_string(image.sheet.gridColumns) + " x " +
+                 std::to_string(image.sheet.gridRows) + " cells do not fit the " +
+                 Describe({0, 0, image.art.x, image.art.y}) + " image");
     image.frames = SpriteMetadata::GridFrames(image.sheet, image.art);
+  }
   // Frames that do not fit the image are dropped here, so that indices skip them and a request
   // for one names the problem.
   std::erase_if(image.frames, [&](const FrameMeta& f) {
@@ -214,8 +216,8 @@ const SpriteSheets::Atlas& SpriteSheets::AtlasOf(const std::string& file) {
   if (found != atlases_.end()) return found->second;
   Atlas atlas;
   std::string text;
-  if (!ReadText(path, text)) {
-    atlas.error = "cannot read sprite atlas";
+  if (std::string why; !ReadText(path, text, why)) {
+    atlas.error = "cannot read sprite atlas (" + why + ")";
     if (report_) Log::Error(path + ": " + atlas.error);
   } else if (auto sheet = SpriteMetadata::ParseAtlas(text, path)) {
     atlas.sheet = std::move(*sheet);

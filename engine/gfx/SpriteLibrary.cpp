@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/PngFile.h"
 #include "engine/gfx/SvgDocument.h"
 #include "engine/gfx/Texture.h"
 
@@ -89,11 +90,8 @@ bool SpriteLibrary::LoadSvg(ImageRecord& record, const std::string& path, std::s
 }
 
 bool SpriteLibrary::LoadPng(ImageRecord& record, const std::string& path, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    error = IMG_GetError();
-    return false;
-  }
+  SDL_Surface* loaded = PngFile::Load(path, error);
+  if (!loaded) return false;
   // One pixel format for all art keeps the software renderer on its fast copy paths.
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);

@@ -1,8 +1,13 @@
 #include "engine/gfx/SpriteMetadata.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextFile.h"
 
 namespace fen {
 namespace {
@@ -22,7 +27,11 @@ class Reader {
       Fail(place, "expected a number");
       return false;
     }
-    out = v.get<float>();
+    if (std::fabs(v.get<double>()) > std::numeric_limits<float>::max()) {
+      Fail(place, "number out of range");
+      return false;
+    }
+    out = float(v.get<double>());
     return true;
   }
 
@@ -89,11 +98,22 @@ class Reader {
 };
 
 std::optional<Json> ParseObject(std::string_view text, const std::string& file) {
+  if (text.size() > SpriteMetadata::kMaxFileBytes) {
+    Log::Error(file + ": larger than " + std::to_string(SpriteMetadata::kMaxFileBytes) + " bytes");
+    return std::nullopt;
+  }
+  if (FindTooDeep(text, kMaxJsonNesting) != std::string_view::npos) {
+    Log::Error(file + ": nesting deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+    return std::nullopt;
+  }
   Json doc;
   try {
     doc = Json::parse(text);
   } catch (const Json::parse_error& e) {
     Log::Error(file + ": not valid JSON: " + e.what());  // the message carries the byte offset
+    return std::nullopt;
+  } catch (const Json::exception& e) {
+    Log::Error(file + ": not valid JSON: " + e.what());  // a number too large for a double
     return std::nullopt;
   }
   if (!doc.is_object()) {
@@ -177,6 +197,13 @@ void ReadGrid(const Reader& in, const Json& grid, SheetMeta& sheet) {
     in.Fail("grid", "needs columns and rows");
     return;
   }
+  // In 64 bits: 100000 x 100000 overflows an int, and billions of frames exhaust memory.
+  if (int64_t(columns) * rows > SpriteMetadata::kMaxGridFrames) {
+    in.Fail("grid", std::to_string(columns) + " x " + std::to_string(rows) +
+                        " cells is more than " + std::to_string(SpriteMetadata::kMaxGridFrames) +
+                        " frames");
+    return;
+  }
   sheet.gridColumns = columns;
   sheet.gridRows = rows;
   sheet.gridCount = count > 0 && count < columns * rows ? count : columns * rows;
@@ -253,9 +280,15 @@ std::optional<SheetMeta> SpriteMetadata::ParseAtlas(std::string_view text,
   return sheet;
 }
 
+bool SpriteMetadata::GridFits(const SheetMeta& sheet, Vec2 artSize) {
+  return int64_t(sheet.gridColumns) * sheet.gridRows <= kMaxGridFrames &&
+         float(sheet.gridColumns) <= artSize.x && float(sheet.gridRows) <= artSize.y;
+}
+
 std::vector<FrameMeta> SpriteMetadata::GridFrames(const SheetMeta& sheet, Vec2 artSize) {
   std::vector<FrameMeta> frames;
   if (sheet.gridColumns <= 0 || sheet.gridRows <= 0) return frames;
+  if (!GridFits(sheet, artSize)) return frames;
   float w = artSize.x / float(sheet.gridColumns);
   float h = artSize.y / float(sheet.gridRows);
   for (int i = 0; i < sheet.gridCount; ++i) {

@@ -40,7 +40,13 @@ class SpriteMetadata {
   // `file` names the source in error lines. Returns nullopt when the text is not a JSON object.
   static std::optional<SheetMeta> ParseSheet(std::string_view text, const std::string& file);
   static std::optional<SheetMeta> ParseAtlas(std::string_view text, const std::string& file);
-  // The grid's cells as frames named "0", "1", ... for an image of the given art size.
+  static constexpr int kMaxGridFrames = 4096;
+  // A sidecar or atlas is a few kilobytes; parsing megabytes of one costs far more memory.
+  static constexpr size_t kMaxFileBytes = 1u << 20;
+  // False when the grid's cells would be smaller than one pixel of the image, or too many.
+  static bool GridFits(const SheetMeta& sheet, Vec2 artSize);
+  // The grid's cells as frames named "0", "1", ... for an image of the given art size; none
+  // when the grid does not fit.
   static std::vector<FrameMeta> GridFrames(const SheetMeta& sheet, Vec2 artSize);
 };
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -76,6 +77,21 @@ std::string CheckFileOnDisk(const std::string& path) {
   return CheckLength(path, st.st_size);
 }
 
+// "file:<path>?immutable=1", the path's URI specials escaped.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char ch : path) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(ch));
+      uri += hex;
+    } else {
+      uri += ch;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 // Errors that say nothing against the file itself: it is left where it is.
 PrefOpenFailure Classify(int rc, const std::string& path) {
   switch (rc & 0xff) {
@@ -106,7 +122,7 @@ void SqliteFinalizer::operator()(sqlite3_stmt* statement) const {
 PrefDatabase::PrefDatabase(sqlite3* db, std::string path) : db(db), path(std::move(path)) {}
 PrefDatabase::~PrefDatabase() = default;
 
-PrefOpenResult PrefDatabase::Open(const std::string& path) {
+PrefOpenResult PrefDatabase::Open(const std::string& path, PrefAccess access) {
   PrefOpenResult result;
   if (std::string bad = CheckFileOnDisk(path); !bad.empty()) {
     result.failure = PrefOpenFailure::BadFile;
@@ -114,9 +130,25 @@ PrefOpenResult PrefDatabase::Open(const std::string& path) {
     return result;
   }
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const bool readOnly = access == PrefAccess::ReadOnly;
+  int rc = sqlite3_open_v2(
+      path.c_str(), &raw,
+      readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<PrefDatabase> database(new PrefDatabase(raw, path));
-  bool ok = rc == SQLITE_OK ? database->Setup(result.rows) : database->FailSql(rc, "cannot open");
+  bool ok = rc != SQLITE_OK ? database->FailSql(rc, "cannot open")
+            : readOnly      ? database->SetupReadOnly(result.rows)
+                            : database->Setup(result.rows);
+  if (!ok && readOnly && database->failure == PrefOpenFailure::Unavailable) {
+    // A journal-mode file in a folder we may not write: its shared-memory file cannot be made,
+    // so read the main file as it stands (commits are folded into it when a store closes).
+    result.rows.clear();
+    raw = nullptr;
+    rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                         nullptr);
+    database.reset(new PrefDatabase(raw, path));
+    ok = rc == SQLITE_OK ? database->SetupReadOnly(result.rows)
+                         : database->FailSql(rc, "cannot open");
+  }
   if (ok) {
     result.database = std::move(database);
   } else {
@@ -140,8 +172,18 @@ bool PrefDatabase::Setup(PrefRows& rows) {
   return true;
 }
 
+// Only reads: no journal set-up and no schema for a fresh file, which then reads as empty.
+bool PrefDatabase::SetupReadOnly(PrefRows& rows) {
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  bool fresh = false;
+  return CheckSchema(fresh) && (fresh || (CheckIntegrity() && LoadRows(rows)));
+}
+
 bool PrefDatabase::Fail(PrefOpenFailure kind, std::string what) {
   failure = kind;
+  // SQLite's check reports may span lines; the log takes one line per message.
+  for (char& ch : what)
+    if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
   lastError = std::move(what);
   return false;
 }

@@ -19,6 +19,9 @@ using PrefRows = std::map<std::string, int, std::less<>>;
 // one is left alone, since it may be fine (locked by another copy of the game, disk full...).
 enum class PrefOpenFailure { None, BadFile, Unavailable };
 
+// ReadOnly reads and checks an existing file and never writes to it (nor creates its journal).
+enum class PrefAccess { ReadWrite, ReadOnly };
+
 class PrefDatabase;
 
 struct PrefOpenResult {
@@ -39,7 +42,7 @@ class PrefDatabase final {
  public:
   // Opens the store file at `path`, creating it when absent or empty. Nothing in an existing
   // file is changed until it has been checked to be a store, so a bad file stays as it was.
-  static PrefOpenResult Open(const std::string& path);
+  static PrefOpenResult Open(const std::string& path, PrefAccess access = PrefAccess::ReadWrite);
 
   ~PrefDatabase();
   PrefDatabase(const PrefDatabase&) = delete;
@@ -57,6 +60,7 @@ class PrefDatabase final {
   bool Fail(PrefOpenFailure kind, std::string what);
   bool FailSql(int rc, const std::string& what);
   bool Setup(PrefRows& rows);
+  bool SetupReadOnly(PrefRows& rows);
   bool CheckSchema(bool& fresh);
   bool CheckIntegrity();
   bool LoadRows(PrefRows& rows);

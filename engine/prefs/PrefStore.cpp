@@ -35,6 +35,13 @@ std::string HomeDirectory() {
   return entry && entry->pw_dir ? entry->pw_dir : "";
 }
 
+// False when the file, or the folder its journal goes in, cannot be written by this user.
+bool Writable(const std::string& path) {
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return access(path.c_str(), W_OK) == 0 &&
+         access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 PrefStore::PrefStore(std::string path, std::unique_ptr<PrefDatabase> database, PrefRows rows)
@@ -45,6 +52,8 @@ PrefStore::~PrefStore() = default;
 std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
   if (path == kMemoryPath) return InMemoryStore(path);
   CreateParentDirectory(path);
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored) && !Writable(path)) return OpenReadOnly(path);
   PrefOpenResult opened = PrefDatabase::Open(path);
   if (opened.database) return OnDisk(path, std::move(opened));
   if (opened.failure == PrefOpenFailure::BadFile) {
@@ -53,6 +62,20 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
   }
   Log::Error(Prefix(path) + opened.problem + "; keeping preferences in memory only for this run");
   return InMemoryStore(path);
+}
+
+std::unique_ptr<PrefStore> PrefStore::OpenReadOnly(const std::string& path) {
+  PrefOpenResult opened = PrefDatabase::Open(path, PrefAccess::ReadOnly);
+  if (!opened.database) {
+    // Never set aside a file we were not allowed to write.
+    Log::Error(Prefix(path) + opened.problem + "; keeping preferences in memory only for this run");
+    return InMemoryStore(path);
+  }
+  Log::Error(Prefix(path) +
+             "read-only: its values are loaded, but changes cannot be saved and last only for "
+             "this run");
+  // The values stay; writes go to memory only, as for a store that fell back to memory.
+  return std::unique_ptr<PrefStore>(new PrefStore(path, nullptr, std::move(opened.rows)));
 }
 
 std::string PrefStore::DefaultPath() {

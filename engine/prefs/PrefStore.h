@@ -21,7 +21,11 @@ class PrefStore final {
 
   // Opens the store at `path` (creating it and its directory), or an in-memory store for
   // kMemoryPath. Never null; problems are logged with Log::Error and the game goes on.
+  // An existing file that this user may not write (or in a folder it may not write) is opened
+  // read-only: its values are kept for the run and the log says changes cannot be saved.
   static std::unique_ptr<PrefStore> Open(const std::string& path);
+  // The read-only open itself, also for a caller that knows the file must not be written.
+  static std::unique_ptr<PrefStore> OpenReadOnly(const std::string& path);
   // $XDG_DATA_HOME/fennick/prefs.sqlite3, else ~/.local/share/fennick/prefs.sqlite3.
   static std::string DefaultPath();
 

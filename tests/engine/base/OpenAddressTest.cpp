@@ -110,6 +110,13 @@ TEST_F(OpenAddressTest, OnlyWebAddressesWithAHostAreAccepted) {
       {"http://ok.example/\xC2\x9B"
        "31m",
        false},
+      // Bidirectional controls (right-to-left override, isolates, marks) make an address read
+      // otherwise than it goes; other characters of the same blocks stay allowed.
+      {"https://ok.example/\xE2\x80\xAEgpj.exe", false},
+      {"https://ok.example/\xE2\x81\xA6x", false},
+      {"https://ok.example/\xE2\x80\x8Fx", false},
+      {"https://ok.example/\xD8\x9Cx", false},
+      {"https://ok.example/\xE2\x80\x94dash", true},
       {" http://ok.example", false},
       {"http://", false},
       {"https:///path", false},

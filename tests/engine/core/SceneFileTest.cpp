@@ -157,7 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"components": [{"type": "Fixture", "fields": {"spawn": "templates/none.json"}}]}]})",
             "test.json: /objects/0/components/0/fields/spawn: file not found"},
         BadCase{R"({"objects": [{"layer": "Nowhere"}]})",
-                "test.json: /objects/0/layer: unknown layer \"Nowhere\""}));
+                "test.json: /objects/0/layer: unknown layer \"Nowhere\""},
+        // Numbers past the range of the field they fill are refused, not wrapped or narrowed.
+        BadCase{R"({"objects": [1e400]})",
+                "test.json: cannot be read: [json.exception.out_of_range.406] number overflow "
+                "parsing '1e400'"},
+        BadCase{
+            R"({"objects": [{"components": [{"type": "Fixture", "fields": {"speed": 1e300}}]}]})",
+            "test.json: /objects/0/components/0/fields/speed: number out of range"},
+        BadCase{
+            R"({"objects": [{"components": [{"type": "Fixture", "fields": {"hits": 18446744073709551615}}]}]})",
+            "test.json: /objects/0/components/0/fields/hits: integer out of range"},
+        BadCase{
+            R"({"objects": [{"components": [{"type": "Fixture", "fields": {"hits": 4294967296}}]}]})",
+            "test.json: /objects/0/components/0/fields/hits: integer out of range"},
+        BadCase{R"({"objects": [{"layer": 4294967296}]})",
+                "test.json: /objects/0/layer: expected a layer name"}));
 
 TEST_F(SceneFileTest, DeepNestingIsRefusedBeforeParsing) {
   std::string deep = "{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
@@ -191,6 +206,33 @@ TEST_F(SceneFileTest, TemplateInstanceWithOverridesAndCloneName) {
   EXPECT_EQ(copy->name, "Coin(Clone)");
   EXPECT_EQ(copy->GetComponent<Fixture>()->peer.Get(), copy->GetComponent<Fixture>());
   std::remove(path.c_str());
+  rmdir(dir);
+}
+
+// A template naming itself, or two naming each other, is refused with the chain of paths
+// instead of recursing until the stack runs out.
+TEST_F(SceneFileTest, TemplateCyclesAreRefusedWithTheChain) {
+  char dir[] = "/tmp/fen-cycleXXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  const std::string self = std::string(dir) + "/Self.json", a = std::string(dir) + "/A.json",
+                    b = std::string(dir) + "/B.json";
+  std::ofstream(self) << R"({"template": ")" + self + R"("})";
+  std::ofstream(a) << R"({"name": "A", "children": [{"template": ")" + b + R"("}]})";
+  std::ofstream(b) << R"({"template": ")" + a + R"("})";
+  struct Case {
+    std::string use, chain;
+  } cases[] = {{.use = self, .chain = "template cycle: " + self + " -> " + self},
+               {.use = a, .chain = "template cycle: " + a + " -> " + b + " -> " + a}};
+  for (const Case& c : cases) {
+    fen::Log::Clear();
+    auto r = Load(R"({"objects": [{"template": ")" + c.use + R"("}]})");
+    EXPECT_FALSE(r.ok) << c.use;
+    ASSERT_FALSE(fen::Log::Lines().empty());
+    const std::string& line = fen::Log::Lines().back().text;
+    EXPECT_EQ(line.rfind("test.json: /objects/0/template: ", 0), 0u) << line;
+    EXPECT_NE(line.find(c.chain), std::string::npos) << line;
+  }
+  for (const std::string& p : {self, a, b}) std::remove(p.c_str());
   rmdir(dir);
 }
 

@@ -48,6 +48,39 @@ TEST_F(SpriteMetadataTest, CutsAGridIntoCellsRowByRow) {
   EXPECT_EQ(frames[3].rect->h, 20);
 }
 
+// A grid's cell count is checked in 64 bits against a frame cap, and against the image: a
+// 100000 x 100000 grid overflowed an int, 46340 x 46340 asked for billions of frames.
+TEST_F(SpriteMetadataTest, HugeGridsAreRefusedBeforeAnyFrameIsMade) {
+  const struct {
+    const char* grid;
+    Vec2 art;
+    size_t frames;
+    const char* error;  // empty: none
+  } cases[] = {
+      {.grid = R"({"columns": 100000, "rows": 100000})",
+       .art = {96, 40},
+       .frames = 0,
+       .error = "run.sprite.json: grid: 100000 x 100000 cells is more than 4096 frames"},
+      {.grid = R"({"columns": 46340, "rows": 46340})",
+       .art = {96, 40},
+       .frames = 0,
+       .error = "run.sprite.json: grid: 46340 x 46340 cells is more than 4096 frames"},
+      {.grid = R"({"columns": 64, "rows": 64})", .art = {4096, 4096}, .frames = 4096, .error = ""},
+      // Cells narrower than a pixel of the image make no frames.
+      {.grid = R"({"columns": 97, "rows": 1})", .art = {96, 40}, .frames = 0, .error = ""},
+  };
+  for (const auto& c : cases) {
+    Log::Clear();
+    auto sheet =
+        SpriteMetadata::ParseSheet(std::string(R"({"grid": )") + c.grid + "}", "run.sprite.json");
+    ASSERT_TRUE(sheet) << c.grid;
+    EXPECT_EQ(SpriteMetadata::GridFrames(*sheet, c.art).size(), c.frames) << c.grid;
+    if (*c.error) {
+      EXPECT_TRUE(Log::ContainsError(c.error)) << c.grid;
+    }
+  }
+}
+
 TEST_F(SpriteMetadataTest, ReportsBadEntriesByFileAndPlaceAndKeepsTheRest) {
   const struct {
     const char* text;

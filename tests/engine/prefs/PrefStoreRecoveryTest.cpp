@@ -147,6 +147,7 @@ TEST_P(PrefStoreRecoveryTest, BadFileIsReportedKeptAsideAndReplaced) {
 
   std::string error = ErrorAbout(storePath);
   EXPECT_NE(error.find(GetParam().problem), std::string::npos) << "error line: " << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
   std::string aside = storePath + ".corrupt-1";
   EXPECT_EQ(Snapshot(aside), before);
   // Reading a WAL-mode file makes SQLite add an empty journal, which goes along with it.

@@ -269,5 +269,42 @@ TEST(PrefStoreDefaultPath, FollowsTheXdgDataDirectory) {
   }
 }
 
+// A store that must not be written keeps its values for the run, says once that changes
+// cannot be saved, and leaves the file exactly as it was.
+class ReadOnlyStoreTest : public PrefStoreTest {
+ protected:
+  void SetUp() override {
+    PrefStoreTest::SetUp();
+    OpenStore()->SetInt("Coins", 25);
+    before = Snapshot(storePath);
+    Log::Clear();
+  }
+  void ExpectReadOnly(std::unique_ptr<PrefStore> store) {
+    EXPECT_EQ(store->GetInt("Coins"), 25);
+    EXPECT_TRUE(Log::ContainsError("preference store " + storePath + ": read-only"));
+    EXPECT_TRUE(Log::ContainsError("changes cannot be saved"));
+    store->SetInt("Coins", 30);
+    EXPECT_EQ(store->GetInt("Coins"), 30);  // for this run
+    EXPECT_EQ(ErrorLines(), 1);
+    store.reset();
+    EXPECT_EQ(Snapshot(storePath), before);
+    EXPECT_FALSE(fs::exists(storePath + ".corrupt-1"));
+  }
+  decltype(Snapshot("")) before;
+};
+
+TEST_F(ReadOnlyStoreTest, OpenedReadOnlyKeepsTheValues) {
+  ExpectReadOnly(PrefStore::OpenReadOnly(storePath));
+  EXPECT_EQ(OpenStore()->GetInt("Coins"), 25);
+}
+
+// Permissions bind an ordinary user only; as root the folder stays writable, so skip there.
+TEST_F(ReadOnlyStoreTest, AFolderTheUserMayNotWriteIsOpenedReadOnly) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only folder";
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  ExpectReadOnly(OpenStore());
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace fen
