@@ -236,13 +236,14 @@ void PhysicsEngine::FixedStep(float dt) {
       continue;
     switch (e.phase) {
       case TriggerPhase::Enter:
-        if (!contacts_.insert(key).second) continue;
+        if (contacts_.count(key)) continue;
+        AddContact(key);
         break;
       case TriggerPhase::Stay:
         if (!contacts_.count(key)) continue;
         break;
       case TriggerPhase::Exit:
-        if (!contacts_.erase(key)) continue;
+        if (!RemoveContact(key)) continue;
         break;
     }
     if (a && b) {
@@ -256,12 +257,36 @@ void PhysicsEngine::FixedStep(float dt) {
   }
 }
 
+void PhysicsEngine::AddContact(std::pair<ShapeId, ShapeId> key) {
+  contacts_.insert(key);
+  partners_.emplace(key.first, key.second);
+  partners_.emplace(key.second, key.first);
+}
+
+bool PhysicsEngine::RemoveContact(std::pair<ShapeId, ShapeId> key) {
+  if (!contacts_.erase(key)) return false;
+  auto unlink = [this](ShapeId from, ShapeId to) {
+    auto [first, last] = partners_.equal_range(from);
+    for (auto it = first; it != last; ++it)
+      if (it->second == to) {
+        partners_.erase(it);
+        return;
+      }
+  };
+  unlink(key.first, key.second);
+  unlink(key.second, key.first);
+  return true;
+}
+
 void PhysicsEngine::EndContactsOf(ShapeId shape) {
+  // In the contacts' own order, as a walk over all of them would find them.
   std::vector<std::pair<ShapeId, ShapeId>> ended;
-  for (auto& k : contacts_)
-    if (k.first == shape || k.second == shape) ended.push_back(k);
+  auto [first, last] = partners_.equal_range(shape);
+  for (auto it = first; it != last; ++it) ended.push_back(std::minmax(shape, it->second));
+  std::sort(ended.begin(), ended.end());
+  ended.erase(std::unique(ended.begin(), ended.end()), ended.end());
   for (auto& k : ended) {
-    contacts_.erase(k);
+    RemoveContact(k);
     Collider2D* a = ColliderOf(k.first);
     Collider2D* b = ColliderOf(k.second);
     if (a && b) {

@@ -2,6 +2,7 @@
 // colliders and bodies, steps it at the fixed step and reports trigger contacts.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -52,6 +53,11 @@ class PhysicsEngine final : public EngineSystem, public Scene::Listener {
   PhysicsWorld world_;
   Scene* scene_ = nullptr;
   std::set<std::pair<ShapeId, ShapeId>> contacts_;
+  // Each contact under both of its shapes, so ending a shape's contacts does not walk them all
+  // (a scene of a thousand enemies would be cleared in quadratic time).
+  std::multimap<ShapeId, ShapeId> partners_;
+  void AddContact(std::pair<ShapeId, ShapeId> key);
+  bool RemoveContact(std::pair<ShapeId, ShapeId> key);
   std::vector<Ref<Rigidbody2D>> bodies_;  // every body in the world, for the write-back
 };
 
