@@ -19,7 +19,7 @@ namespace {
 
 struct WalkCase {
   const char* what;
-  WalkerSpec enemy;
+  EnemySetup enemy;
   std::string geometry;  // more level objects, each with a leading comma
   double seconds;
   // What follows
@@ -51,24 +51,24 @@ const std::string kShelf = "," + GroundJson("Shelf", 32, 1.5f, 4, 1);
 INSTANTIATE_TEST_SUITE_P(
     Walking, WalkTest,
     ::testing::Values(
-        WalkCase{"WalksLeftAtItsSpeed", Spec(), "", 1, -1, 16.9f, 17.1f, 0.39f, 0.41f},
-        WalkCase{"TurnsAtAWallOnTheLeft", Spec(), kWallLeft, 1, 1, 20.3f, 21.2f, 0.39f, 0.41f},
+        WalkCase{"WalksLeftAtItsSpeed", AnEnemy(), "", 1, -1, 16.9f, 17.1f, 0.39f, 0.41f},
+        WalkCase{"TurnsAtAWallOnTheLeft", AnEnemy(), kWallLeft, 1, 1, 20.3f, 21.2f, 0.39f, 0.41f},
         // Left wall at 0.37 s, right wall at 1.43 s, walking left again at 1.8 s.
-        WalkCase{"TurnsAtAWallOnTheRight", Spec(), kWallLeft + kWallRight, 1.8, -1, 20.5f, 22.2f,
+        WalkCase{"TurnsAtAWallOnTheRight", AnEnemy(), kWallLeft + kWallRight, 1.8, -1, 20.5f, 22.2f,
                  0.39f, 0.41f},
-        WalkCase{"TurnsAtALedge", Spec().At(33, 2.4f), kShelf, 1.5, 1, 30, 34, 2.39f, 2.41f},
+        WalkCase{"TurnsAtALedge", AnEnemy().At(33, 2.4f), kShelf, 1.5, 1, 30, 34, 2.39f, 2.41f},
         WalkCase{"WalksOffALedgeWhenToldTo",
-                 Spec().At(33, 2.4f).Fields(R"("ignoreCheckGroundAhead": true)"), kShelf, 1.5, -1,
-                 27, 29, 0.39f, 0.41f},
+                 AnEnemy().At(33, 2.4f).Fields(R"("ignoreCheckGroundAhead": true)"), kShelf, 1.5,
+                 -1, 27, 29, 0.39f, 0.41f},
         // Falling from y = 5 lasts half a second; no ground below, yet no turn.
-        WalkCase{"NeverTurnsAtLedgesInTheAir", Spec().At(20, 5), "", 0.3, -1, 18.9f, 19.2f, 1,
+        WalkCase{"NeverTurnsAtLedgesInTheAir", AnEnemy().At(20, 5), "", 0.3, -1, 18.9f, 19.2f, 1,
                  4.9f}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // ---- shooting ----
 
-const WalkerSpec kShooter =
-    Spec()
+const EnemySetup kShooter =
+    AnEnemy()
         .Fields(R"("moveSpeed": 0, "isUseProjectile": true, "shootableLayer": ["Player", "Ground"],
       "projectile": ")" +
                 WalkerFixture("Shot.json") + R"(", "PointSpawn": "/Enemy/Muzzle")")
@@ -141,7 +141,7 @@ class CountTest : public WalkerTest, public ::testing::WithParamInterface<HitCas
 
 TEST_P(CountTest, DiesAfterItsHitsOrItsHealth) {
   const HitCase& c = GetParam();
-  LoadOne(Spec().Fields(c.fields),
+  LoadOne(AnEnemy().Fields(c.fields),
           Striker() + R"(, {"name": "Brick", "position": [20, -0.5], "components": [
             {"type": "Block"}]})");
   EnemyAI& e = Enemy();
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(WalkerTest, AHitOfADeadEnemyIsIgnored) {
-  LoadOne(Spec().Fields(R"("healthType": "HealthAmount", "health": 10)"), Striker());
+  LoadOne(AnEnemy().Fields(R"("healthType": "HealthAmount", "health": 10)"), Striker());
   EnemyAI& e = Enemy();
   Hit(e, 10, {1, 1});
   Hit(e, 5, {7, 7});
@@ -175,8 +175,8 @@ TEST_F(WalkerTest, AHitOfADeadEnemyIsIgnored) {
   EXPECT_EQ(e.pushForce, Vec2(1, 1));
 }
 
-const WalkerSpec kRewarding =
-    Spec()
+const EnemySetup kRewarding =
+    AnEnemy()
         .Fields(R"("pointToGivePlayer": 100, "hurtSound": "audio/EnemyHit.wav",
       "deadSound": "audio/EnemyDie.wav", "DestroyEffect": ")" +
                 WalkerFixture("Puff.json") + R"(", "spawnItemWhenDead": ")" +
@@ -229,7 +229,7 @@ TEST_F(WalkerTest, ThePointsFloatInYellow) {
 }
 
 TEST_F(WalkerTest, WithoutPointsOrEffectsADeathShowsNothing) {
-  LoadOne(Spec(), Striker());
+  LoadOne(AnEnemy(), Striker());
   int points = Gm().Point;
   Hit(Enemy());
   RunSeconds(0.5);
@@ -249,7 +249,7 @@ class PushTest : public WalkerTest, public ::testing::WithParamInterface<PushCas
 
 TEST_P(PushTest, AHitPushesTheWayTheHeroLooksThenTheEnemyWalksOn) {
   const PushCase& c = GetParam();
-  LoadOne(Spec().Fields(R"("maxHitToKill": 5)"), Striker());
+  LoadOne(AnEnemy().Fields(R"("maxHitToKill": 5)"), Striker());
   Vec3 s = Hero().transform().LocalScale();
   Hero().transform().SetLocalScale({c.heroScaleX, s.y, s.z});
   EnemyAI& e = Enemy();
@@ -278,9 +278,9 @@ INSTANTIATE_TEST_SUITE_P(Pushes, PushTest,
 TEST_F(WalkerTest, AKilledEnemyComesBackOnlyWithItsOwnCheckpoint) {
   const std::string monster = R"("pointToGivePlayer": 10)";
   LoadWalkers(
-      "[" + WalkerJson(Spec().Named("Early").Kind("MonsterSimpleAI").At(5).Fields(monster)) + "," +
-      WalkerJson(Spec().Named("Late").Kind("MonsterSimpleAI").At(15).Fields(monster)) + "," +
-      GroundJson("Wall", 13, 2, 1, 4) + Striker() + "]");
+      "[" + WalkerJson(AnEnemy().Named("Early").Kind("MonsterSimpleAI").At(5).Fields(monster)) +
+      "," + WalkerJson(AnEnemy().Named("Late").Kind("MonsterSimpleAI").At(15).Fields(monster)) +
+      "," + GroundJson("Wall", 13, 2, 1, 4) + Striker() + "]");
   auto& early = Enemy<MonsterSimpleAI>("Early");
   auto& late = Enemy<MonsterSimpleAI>("Late");
   RunSeconds(1);
@@ -316,7 +316,7 @@ TEST_F(WalkerTest, AKilledEnemyComesBackOnlyWithItsOwnCheckpoint) {
 // ---- the end of the level ----
 
 TEST_F(WalkerTest, AFinishedLevelStopsEveryEnemyForGood) {
-  LoadOne(Spec());
+  LoadOne(AnEnemy());
   EnemyAI& e = Enemy();
   Gm().GameFinish();
   engine.Frame();
@@ -327,7 +327,7 @@ TEST_F(WalkerTest, AFinishedLevelStopsEveryEnemyForGood) {
 }
 
 TEST_F(WalkerTest, OutsidePlayAnEnemyStandsStill) {
-  LoadOne(Spec());
+  LoadOne(AnEnemy());
   Gm().State = GameState::Menu;
   float x = At(Enemy()).x;
   RunSeconds(0.5);
@@ -337,8 +337,8 @@ TEST_F(WalkerTest, OutsidePlayAnEnemyStandsStill) {
 
 // ---- the walking clip of the third level ----
 
-const WalkerSpec kGassy =
-    Spec()
+const EnemySetup kGassy =
+    AnEnemy()
         .Fields(R"("maxHitToKill": 3, "enemyAnimator": "/Enemy", "originalClip": ")" +
                 WalkerFixture("probe.anim.json#calmWalk") + R"(", "effectClip": ")" +
                 WalkerFixture("probe.anim.json#gassyHurtWalk") + R"(")")
@@ -394,7 +394,7 @@ TEST_P(RefusalTest, ABadEnemyIsRefusedNamingTheFileAndPlace) {
   const RefusalCase& c = GetParam();
   LoadLevel();
   auto doc = nlohmann::json::parse(R"({"scene": "Extra", "objects": [)" +
-                                   WalkerJson(Spec().Fields(c.fields)) + "]}");
+                                   WalkerJson(AnEnemy().Fields(c.fields)) + "]}");
   Log::Clear();
   EXPECT_FALSE(BuildSceneJson(engine.GetScene(), doc, "extra.json").ok);
   ASSERT_FALSE(Log::Lines().empty());

@@ -16,8 +16,8 @@ inline std::string WalkerFixture(const std::string& name) {
   return "../tests/fixtures/enemies/walkers/" + name;
 }
 
-// An enemy for the fixture level, described in a chain: Spec().Kind("BirdAI").At(20, 3).
-struct WalkerSpec {
+// An enemy for the fixture level, described in a chain: AnEnemy().Kind("BirdAI").At(20, 3).
+struct EnemySetup {
   std::string name = "Enemy";
   std::string type = "EnemyAI";
   float x = 20;
@@ -26,18 +26,18 @@ struct WalkerSpec {
   std::string extra;     // more components, each with a leading comma
   std::string children;  // child objects, JSON members without brackets
 
-  WalkerSpec& Named(std::string n) { return name = std::move(n), *this; }
-  WalkerSpec& Kind(std::string t) { return type = std::move(t), *this; }
-  WalkerSpec& At(float px, float py = 0.4f) { return x = px, y = py, *this; }
-  WalkerSpec& Fields(std::string f) { return fields = std::move(f), *this; }
-  WalkerSpec& Extra(std::string e) { return extra = std::move(e), *this; }
-  WalkerSpec& Children(std::string c) { return children = std::move(c), *this; }
+  EnemySetup& Named(std::string n) { return name = std::move(n), *this; }
+  EnemySetup& Kind(std::string t) { return type = std::move(t), *this; }
+  EnemySetup& At(float px, float py = 0.4f) { return x = px, y = py, *this; }
+  EnemySetup& Fields(std::string f) { return fields = std::move(f), *this; }
+  EnemySetup& Extra(std::string e) { return extra = std::move(e), *this; }
+  EnemySetup& Children(std::string c) { return children = std::move(c), *this; }
 };
-inline WalkerSpec Spec() {
+inline EnemySetup AnEnemy() {
   return {};
 }
 
-inline std::string WalkerJson(const WalkerSpec& s) {
+inline std::string WalkerJson(const EnemySetup& s) {
   std::string o = R"({"name": ")" + s.name + R"(", "layer": "Enemies", "position": [)" +
                   std::to_string(s.x) + ", " + std::to_string(s.y) + R"(], "components": [
     {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [0.8, 0.8]}},
@@ -70,8 +70,8 @@ class WalkerTest : public PickupTest {
     Hero().Health = 100000;
     engine.Frame();
   }
-  void LoadOne(const WalkerSpec& spec, const std::string& more = "") {
-    LoadWalkers("[" + WalkerJson(spec) + more + "]");
+  void LoadOne(const EnemySetup& setup, const std::string& more = "") {
+    LoadWalkers("[" + WalkerJson(setup) + more + "]");
   }
 
   template <class T = EnemyAI>

@@ -26,8 +26,8 @@ class KindsTest : public WalkerTest {
 // ---- the bird ----
 
 // A bird patrolling at y = 3 without gravity, and its alert area: a trigger from x = 10 to 14.
-WalkerSpec Bird(const std::string& fields = "") {
-  return Spec()
+EnemySetup Bird(const std::string& fields = "") {
+  return AnEnemy()
       .Named("Bird")
       .Kind("BirdAI")
       .At(20, 3)
@@ -160,7 +160,7 @@ class TriggerTest : public KindsTest, public ::testing::WithParamInterface<Trigg
 
 TEST_P(TriggerTest, FiresItsNamedTriggersAndNoneForNA) {
   const TriggerCase& c = GetParam();
-  LoadOne(Spec()
+  LoadOne(AnEnemy()
               .Kind("MonsterSimpleAI")
               .Fields(R"("animator": "/Enemy", "maxHitToKill": )" + std::to_string(c.maxHits) +
                       (c.names.empty() ? "" : ", " + c.names))
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(KindsTest, ASimpleMonsterDiesAtItsLastHitAndDropsThroughTheGround) {
-  LoadOne(Spec().Kind("MonsterSimpleAI").Fields(R"("pointToGivePlayer": 20)"), Striker());
+  LoadOne(AnEnemy().Kind("MonsterSimpleAI").Fields(R"("pointToGivePlayer": 20)"), Striker());
   auto& m = Enemy<MonsterSimpleAI>();
   int points = Gm().Point;
   Hit(m);
@@ -206,7 +206,7 @@ class FallTest : public KindsTest, public ::testing::WithParamInterface<FallCase
 
 TEST_P(FallTest, ABodyFallenOutOfTheLevelStopsFalling) {
   const FallCase& c = GetParam();
-  LoadOne(Spec().Kind(c.type).Fields(c.fields), Striker());
+  LoadOne(AnEnemy().Kind(c.type).Fields(c.fields), Striker());
   Hit(Enemy());
   Log::Clear();
   RunSeconds(300);
@@ -224,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Falls, FallTest,
 // ---- the damage contract on a walker ----
 
 // A simple monster that also hurts the hero who touches it and may be jumped on.
-const WalkerSpec kStompable =
-    Spec()
+const EnemySetup kStompable =
+    AnEnemy()
         .Kind("MonsterSimpleAI")
         .Fields(R"("pointToGivePlayer": 40, "maxHitToKill": 1)")
         .Extra(R"(, {"type": "GiveDamageToPlayer", "fields": {"DamageToPlayer": 10,
@@ -269,7 +269,7 @@ class ShieldTest : public KindsTest, public ::testing::WithParamInterface<Shield
 
 TEST_P(ShieldTest, AShieldedHeroJumpingOnAKillerMonsterKillsIt) {
   const ShieldCase& c = GetParam();
-  LoadOne(Spec()
+  LoadOne(AnEnemy()
               .Kind("MonsterSimpleAI")
               .Fields(R"("pointToGivePlayer": 40)")
               .Extra(R"(, {"type": "KillPlayerOnTouch"})"));
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Shields, ShieldTest,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(KindsTest, AStompedMonsterPaysOnce) {
-  LoadOne(Spec().Kind("MonsterSimpleAI").Fields(R"("pointToGivePlayer": 40)"), Striker());
+  LoadOne(AnEnemy().Kind("MonsterSimpleAI").Fields(R"("pointToGivePlayer": 40)"), Striker());
   auto& m = Enemy<MonsterSimpleAI>();
   int points = Gm().Point;
   m.Death();
@@ -312,7 +312,7 @@ class BulletTest : public KindsTest, public ::testing::WithParamInterface<Bullet
 
 TEST_P(BulletTest, TheHerosBulletHurtsEveryKind) {
   const BulletCase& c = GetParam();
-  LoadOne(Spec().Kind(c.type).Fields(c.fields));
+  LoadOne(AnEnemy().Kind(c.type).Fields(c.fields));
   Gm().State = GameState::Menu;  // the enemy stands where it is
   EnemyAI& e = Enemy();
   int hitsBefore = e.currentHitLeft;
@@ -337,8 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the snail ----
 
-const WalkerSpec kSnail =
-    Spec()
+const EnemySetup kSnail =
+    AnEnemy()
         .Kind("MonsterSnail")
         .Fields(R"("maxHitToKill": 2, "anim": "/Enemy", "pointToGivePlayer": 15,
                           "hurtSound": "audio/EnemyHit.wav")")
@@ -391,7 +391,7 @@ TEST_F(SnailTest, ASecondHitInTheShellKillsAtOnce) {
 }
 
 TEST_F(SnailTest, CountsHitsWhateverItWasToldAndWithOneHitDiesAtOnce) {
-  LoadOne(Spec()
+  LoadOne(AnEnemy()
               .Kind("MonsterSnail")
               .Fields(R"("healthType": "HealthAmount", "health": 100, "anim": "/Enemy")")
               .Extra(kProbeAnimator),
