@@ -75,27 +75,7 @@ AnimationDocument::Place AnimationDocument::PlaceOf(std::string_view text, size_
 }
 
 size_t AnimationDocument::FindTooDeep(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMaxDepth) return i;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return std::string_view::npos;
+  return fen::FindTooDeep(text, kMaxDepth);
 }
 
 // nlohmann's message repeats its own position; keep only the explanation after it.

@@ -10,7 +10,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/components/AudioEngine.h"
+#include "engine/components/BoxCollider2D.h"
 #include "engine/components/EngineSystems.h"
+#include "engine/components/Rigidbody2D.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -49,6 +51,18 @@ class GameTest : public ::testing::Test {
       double before = Time::Get().fixedTime;
       while (Time::Get().fixedTime == before) engine.Frame();
     }
+  }
+  // A shot of the hero's at `at`: a small kinematic trigger named as the engine names a copy of
+  // his bullet template ("P Bullet(Clone)"), which is how its targets know it.
+  GameObject* PlaceHeroBullet(Vec3 at) {
+    GameObject* shot = engine.GetScene().CreateDormant("P Bullet(Clone)");
+    shot->transform().SetPosition(at);
+    auto* box = shot->AddComponent<BoxCollider2D>();
+    box->size = {0.2f, 0.2f};
+    box->isTrigger = true;
+    shot->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+    engine.GetScene().Activate({shot});
+    return shot;
   }
   // "A/B/C" from the top, through children that are switched off too (scene paths find active
   // objects only).

@@ -64,14 +64,7 @@ class LitterTest : public GameTest {
     return out;
   }
   void Shoot(Vec3 at) {
-    auto doc = nlohmann::json::parse(R"js({"scene": "Extra", "objects": [
-        {"name": "P Bullet(Clone)", "components": [
-          {"type": "BoxCollider2D", "fields": {"size": [0.2, 0.2], "isTrigger": true}},
-          {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]}]})js");
-    SceneFileResult built = BuildSceneJson(engine.GetScene(), doc, "bullet.json");
-    ASSERT_TRUE(built.ok);
-    built.roots[0]->transform().SetPosition(at);
-    engine.GetScene().Activate(built.roots);
+    PlaceHeroBullet(at);
     StepPhysics(2);
   }
 };

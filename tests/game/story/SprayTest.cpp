@@ -252,12 +252,7 @@ struct SprayManCase {
 class SprayManTest : public SprayTest, public ::testing::WithParamInterface<SprayManCase> {
  protected:
   void Shoot() {
-    auto doc = nlohmann::json::parse(R"js({"scene": "Extra", "objects": [
-        {"name": "P Bullet(Clone)", "position": [0, 3], "components": [
-          {"type": "BoxCollider2D", "fields": {"size": [0.2, 0.2], "isTrigger": true}},
-          {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}]}]})js");
-    SceneFileResult built = BuildSceneJson(engine.GetScene(), doc, "bullet.json");
-    engine.GetScene().Activate(built.roots);
+    PlaceHeroBullet({0, 3, 0});
     StepPhysics(2);
   }
 };
