@@ -1,5 +1,5 @@
-// The park level as it is played: every frame of the recorded playthrough, headless, and the
-// load of the scene file with all its templates.
+// Each level as it is played: every frame of its recorded playthrough, headless, and the load
+// of its scene file with all its templates. A new level adds one row to kLevels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,15 +17,22 @@
 
 namespace {
 
-constexpr const char* kScene = "World 1-1";
+struct Level {
+  const char* scene;   // where the replay starts
+  const char* replay;  // under tests/replays/, played from that scene to its finish
+};
 
-std::optional<fen::Replay> Playthrough() {
-  return fen::Replay::Load(std::string(FEN_SOURCE_DIR) + "/tests/replays/world11_finish.json");
+constexpr Level kLevels[] = {
+    {"World 1-1", "world11_finish.json"},
+};
+
+std::optional<fen::Replay> Playthrough(const Level& level) {
+  return fen::Replay::Load(std::string(FEN_SOURCE_DIR) + "/tests/replays/" + level.replay);
 }
 
-bool Ready(fen::Engine& engine) {
+bool Ready(fen::Engine& engine, const Level& level) {
   fen::InstallEngineSystems(engine, true);
-  return engine.LoadBuildList() && engine.LoadSceneNow(kScene);
+  return engine.LoadBuildList() && engine.LoadSceneNow(level.scene);
 }
 
 double Percentile(std::vector<double>& v, double p) {
@@ -36,16 +43,16 @@ double Percentile(std::vector<double>& v, double p) {
 // One iteration is the whole run from the first frame to the counted finish panel; the
 // counters give the cost of a single frame over it (the start screen, running, shooting,
 // the story ending and the count included).
-void BM_World11PlaythroughFrames(benchmark::State& state) {
+void BM_PlaythroughFrames(benchmark::State& state, const Level& level) {
   fen::Log::SetEcho(false);
-  auto replay = Playthrough();
+  auto replay = Playthrough(level);
   if (!replay) return state.SkipWithError("the playthrough replay did not load");
   std::vector<double> frameMicros;
   frameMicros.reserve(replay->frames);
   for (auto _ : state) {
     state.PauseTiming();
     fen::Engine engine;
-    if (!Ready(engine)) return state.SkipWithError("World 1-1 did not load");
+    if (!Ready(engine, level)) return state.SkipWithError("the level did not load");
     state.ResumeTiming();
     for (uint64_t i = 0; i < replay->frames; ++i) {
       auto t0 = std::chrono::steady_clock::now();
@@ -63,10 +70,9 @@ void BM_World11PlaythroughFrames(benchmark::State& state) {
   state.counters["frame_p95_us"] = Percentile(frameMicros, 0.95);
   state.counters["frame_max_us"] = frameMicros.back();
 }
-BENCHMARK(BM_World11PlaythroughFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Loading the level: the scene file, its templates and the wake-up and start of everything.
-void BM_World11Load(benchmark::State& state) {
+void BM_Load(benchmark::State& state, const Level& level) {
   fen::Log::SetEcho(false);
   for (auto _ : state) {
     state.PauseTiming();
@@ -74,7 +80,7 @@ void BM_World11Load(benchmark::State& state) {
     fen::InstallEngineSystems(*engine, true);
     engine->LoadBuildList();
     state.ResumeTiming();
-    if (!engine->LoadSceneNow(kScene)) return state.SkipWithError("World 1-1 did not load");
+    if (!engine->LoadSceneNow(level.scene)) return state.SkipWithError("the level did not load");
     engine->Frame();  // wake-up and start run in the first frame
     state.PauseTiming();
     engine.reset();
@@ -82,6 +88,18 @@ void BM_World11Load(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_World11Load)->Unit(benchmark::kMillisecond);
+// Named by scene, so that a filter like --benchmark_filter='World 1-4' picks one level.
+const bool kRegistered = [] {
+  for (const Level& level : kLevels) {
+    std::string name = level.scene;
+    benchmark::RegisterBenchmark(("BM_PlaythroughFrames/" + name).c_str(), BM_PlaythroughFrames,
+                                 level)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark(("BM_Load/" + name).c_str(), BM_Load, level)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
