@@ -41,6 +41,7 @@ std::string ProgramUsage() {
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --content DIR       where the game's content folder is\n"
          "  --debug             show the debug overlay\n"
+         "  --renderer KIND     auto (default), software or gpu: how the window is drawn\n"
          "  --verbose           print every log line, not only warnings and errors\n"
          "  --help, --version\n";
 }
@@ -96,7 +97,14 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, const char* const* a
       ok = value(o.content);
     else if (a == "--debug")
       o.debug = true;
-    else if (a == "--verbose")
+    else if (a == "--renderer") {
+      ok = value(o.renderer);
+      if (ok && o.renderer != "auto" && o.renderer != "software" && o.renderer != "gpu") {
+        std::fprintf(stderr, "fennick: --renderer is auto, software or gpu, not \"%s\"\n",
+                     o.renderer.c_str());
+        ok = false;
+      }
+    } else if (a == "--verbose")
       o.verbose = true;
     else if (a == "--help" || a == "-h")
       o.help = true;

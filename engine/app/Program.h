@@ -21,7 +21,8 @@ struct ProgramOptions {
   std::string replay, record, dumpState, screenshot;
   std::string content;
   bool debug = false;
-  bool verbose = false;  // every log line on the terminal, not only errors
+  std::string renderer = "auto";  // "auto", "software" or "gpu" (a window only)
+  bool verbose = false;           // every log line on the terminal, not only errors
   bool help = false, version = false;
 };
 

@@ -17,6 +17,10 @@ namespace fen {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+double Seconds() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 // Stick travel (of 32767) that presses a direction, and the lower travel that lets it go again,
 // so a stick resting near the threshold does not chatter. Up also jumps, so it wants more.
 constexpr int kStickPressX = 16384, kStickReleaseX = 11500;
@@ -121,8 +125,11 @@ void SkipImpossibleWayland() {
 
 std::unique_ptr<Frontend> WindowFrontend::Create(Engine& engine, const ProgramOptions& options,
                                                  std::string& error) {
+  WindowOptions window;
+  if (options.renderer == "software") window.renderer = RendererChoice::Software;
+  if (options.renderer == "gpu") window.renderer = RendererChoice::Gpu;
   std::unique_ptr<WindowFrontend> frontend =
-      options.headless ? OpenOffscreen(engine) : OpenWindow(engine, WindowOptions{});
+      options.headless ? OpenOffscreen(engine) : OpenWindow(engine, window);
   if (!frontend) {
     if (options.headless) error = "cannot make the offscreen target for the screenshot";
     return nullptr;
@@ -158,6 +165,7 @@ WindowFrontend::WindowFrontend(Engine& engine, std::unique_ptr<Renderer> rendere
 }
 
 WindowFrontend::~WindowFrontend() {
+  if (windowed_ && times_.Frames() > 0) Log::Info("window: " + times_.Summary());
   if (attached_ && RenderEngine::Current() == attached_) attached_->SetRenderer(nullptr);
   for (auto& [id, pad] : pads_)
     if (pad.controller) SDL_GameControllerClose(pad.controller);
@@ -189,6 +197,7 @@ bool WindowFrontend::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (!HandleEvent(event)) return false;
+  times_.WorkStarted(Seconds());
   return true;
 }
 
@@ -198,6 +207,8 @@ void WindowFrontend::Present() {
   if (renderer_->FrameCount() == presentedFrame_) return;
   renderer_->Present();
   presentedFrame_ = renderer_->FrameCount();
+  times_.Presented(Seconds());
+  if (attached_) attached_->Overlay().SetWorkSeconds(times_.LastWork());
 }
 
 // Game time advances a fixed 1/60 s per frame, so the loop must not outrun the wall clock

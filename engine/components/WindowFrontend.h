@@ -18,6 +18,7 @@
 
 #include "engine/app/Program.h"
 #include "engine/base/Math.h"
+#include "engine/components/FrameTimes.h"
 #include "engine/core/Input.h"
 #include "engine/gfx/GraphicsDevice.h"
 
@@ -99,6 +100,7 @@ class WindowFrontend final : public Frontend {
   RenderEngine* attached_ = nullptr;
   int presentedFrame_ = 0;
   uint64_t nextTick_ = 0;
+  FrameTimes times_;
   std::array<uint32_t, size_t(Key::Count)> holders_{};
   std::map<int32_t, Pad> pads_;
   bool mouseDown_ = false;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/base/Log.h"
 
 namespace fen {
@@ -12,13 +15,42 @@ bool RendererIsSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// The name of the OpenGL rasteriser behind an "opengl" or "opengles2" renderer; empty for
+// other renderers or when the driver cannot say.
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+  std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+SDL_Renderer* OpenSoftware(SDL_Window* window) {
+  // Straight into the window's own framebuffer, not through a texture of a GL context.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window* window, const WindowOptions& options) {
-  Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  if (options.vsync && !options.software) flags |= SDL_RENDERER_PRESENTVSYNC;
+  if (options.renderer == RendererChoice::Software) return OpenSoftware(window);
+  Uint32 flags = SDL_RENDERER_ACCELERATED;
+  if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   // Without a GPU driver the game still runs, drawn in software.
-  if (!renderer && !options.software)
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) return OpenSoftware(window);
+  if (options.renderer == RendererChoice::Auto) {
+    std::string gl = GlRendererName(renderer);
+    if (GraphicsDevice::IsCpuRasteriser(gl)) {
+      Log::Info("renderer: OpenGL runs on the CPU here (" + gl +
+                "); drawing with the software renderer (--renderer gpu keeps OpenGL)");
+      SDL_DestroyRenderer(renderer);
+      renderer = OpenSoftware(window);
+    }
+  }
   return renderer;
 }
 
@@ -33,6 +65,15 @@ bool FellBackToNoDisplay(std::string& driver) {
 }
 
 }  // namespace
+
+bool GraphicsDevice::IsCpuRasteriser(std::string_view glRendererName) {
+  std::string name(glRendererName);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
