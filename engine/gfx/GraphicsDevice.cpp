@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -35,8 +37,30 @@ SDL_Renderer* OpenSoftware(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// On Linux a GPU shows as a DRM device (or NVIDIA's own); without one, OpenGL can only run on
+// the CPU, and probing it would load the whole rasteriser (about 60 MB and 60 ms) for nothing.
+bool HasNoGpuDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return false;
+  }
+  return true;
+#else
+  return false;
+#endif
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window* window, const WindowOptions& options) {
   if (options.renderer == RendererChoice::Software) return OpenSoftware(window);
+  if (options.renderer == RendererChoice::Auto && HasNoGpuDevice()) {
+    Log::Info(
+        "renderer: no GPU device here; drawing with the software renderer (--renderer gpu "
+        "tries OpenGL)");
+    return OpenSoftware(window);
+  }
   Uint32 flags = SDL_RENDERER_ACCELERATED;
   if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
