@@ -150,6 +150,17 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen(int width, int h
   return device;
 }
 
+SDL_Surface* GraphicsDevice::SoftwareTarget() const {
+  if (surface_) return surface_;
+  if (!window_ || !software_) return nullptr;
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  // The blitter writes 0xAARRGGBB words; an X11 framebuffer's unused top byte takes the alpha.
+  bool words = s && s->format &&
+               (s->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                s->format->format == SDL_PIXELFORMAT_RGB888);
+  return words ? s : nullptr;
+}
+
 GraphicsDevice::~GraphicsDevice() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);

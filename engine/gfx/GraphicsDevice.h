@@ -45,6 +45,10 @@ class GraphicsDevice {
   SDL_Renderer* Sdl() const { return renderer_; }
   // The offscreen frame's pixels (ARGB8888), or null in a window.
   SDL_Surface* Surface() const { return surface_; }
+  // The pixels a software renderer draws into: the offscreen surface, or a software window's
+  // own framebuffer (fetched anew, as a resize replaces it); null for a GPU renderer. Flush
+  // the renderer before writing to it.
+  SDL_Surface* SoftwareTarget() const;
   bool IsOffscreen() const { return window_ == nullptr; }
   bool IsSoftware() const { return software_; }
   std::string RendererName() const;

@@ -129,7 +129,7 @@ Renderer::Renderer(std::unique_ptr<GraphicsDevice> device)
       texts_(std::make_unique<TextCache>(device_->Sdl())) {
   UpdateOutput();
   sprites_->SetPixelsPerWorldUnit(view_.PixelsPerWorldUnit());
-  sprites_->SetKeepPixels(device_->Surface() != nullptr);
+  sprites_->SetKeepPixels(device_->SoftwareTarget() != nullptr);
 }
 
 // Textures belong to the SDL renderer, so they go before the device.
@@ -263,7 +263,7 @@ void Renderer::DrawSprite(const Sprite* sprite, Vec2 position, float rotation, V
 
 bool Renderer::Blit(const Sprite& sprite, const std::array<Vec2, 4>& corners, const Rect& source,
                     Color tint) {
-  SDL_Surface* target = device_->Surface();
+  SDL_Surface* target = device_->SoftwareTarget();
   const SDL_Surface* pixels = sprite.texture->Pixels();
   if (!target || !pixels || !Safe(Bounding(corners))) return false;
   SDL_RenderFlush(device_->Sdl());  // whatever SDL still holds was drawn first
@@ -307,14 +307,25 @@ void Renderer::CopyTexture(const Sprite& sprite, const Rect& source, const Rect&
                            bool flipY, Color tint) {
   SDL_Texture* texture = sprite.texture->Sdl();
   SetTint(texture, tint);
+  // An opaque sprite at full alpha is a plain copy, several times cheaper in software. SDL
+  // takes the mode when the draw is queued, so it goes back to blending right after.
+  bool copy = sprite.texture->Opaque() && ToSdl(tint).a == 255;
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_Rect src = ToSdlRect(source);
   SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+  // Within half a pixel of texel for pixel, land on whole pixels: the software renderer then
+  // copies instead of stretching (it truncates a fractional size, 721.8 for 722 texels, and
+  // takes the slow filtered path), and the art stays sharp.
+  if (std::fabs(dst.w - float(src.w)) < 0.5f && std::fabs(dst.h - float(src.h)) < 0.5f) {
+    dst = {std::round(dst.x), std::round(dst.y), float(src.w), float(src.h)};
+  }
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0) {
     SDL_RenderCopyF(device_->Sdl(), texture, &src, &dst);
   } else {
     SDL_RenderCopyExF(device_->Sdl(), texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
   }
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv,
