@@ -13,7 +13,7 @@ import os
 
 from levelkit import (CONTENT, T, Ground, Settings, arc, comp, copy, level_scene, obj,
                       platform, sprite, write_json)
-from levelkit.level import CURE_EFFECTS
+from levelkit.level import CURE_EFFECTS, count_copies
 
 STORY = T + "story/"
 WALKERS = T + "enemies/walkers/"
@@ -65,6 +65,7 @@ def coins(ground):
     spots += [[x, 1.6] for x in (96, 97.5, 99)]            # over the river, on the ferry's way
     spots += [ground.on_ground(x, 0.9) for x in (125, 126, 127)]  # under the downdraft
     spots += [ground.on_ground(x, 0.9) for x in (143, 144)]
+    spots += [[x, 5.3] for x in (143.5, 144.5, 145.5)]  # on the ledge over the second minion
     spots += arc(ground, 158.5, 163.5, 4, 2.4)             # over the second pit
     spots += [ground.on_ground(x, 0.9) for x in (174, 175, 176, 184, 185, 186)]
     return [copy(T + "pickups/Coin.json", name="Coin %d" % i, position=p)
@@ -191,8 +192,7 @@ def build():
     ground = Ground(PROFILE)
     assert abs(ground.right - LEVEL_RIGHT) < 1e-6, ground.right
     assert ground.surface(RIVER[0]) is None and ground.surface(RIVER[1]) is None
-    scene = level_scene(SETTINGS, ground, platforms=[platform("Ledge 142", 144.5, 4.4)],
-                        decor=decor(ground), groups=[
+    groups = [
         ("Coins", coins(ground)),
         ("Pickups", pickups(ground)),
         ("Hazards", hazards(ground)),
@@ -201,10 +201,15 @@ def build():
         ("Cages", cages(ground)),
         ("Props", props(ground)),
         ("Story", story(ground)),
-    ])
+    ]
+    scene = level_scene(SETTINGS, ground, platforms=[platform("Ledge 142", 144.5, 4.4)],
+                        decor=decor(ground), groups=groups)
     # The tasks here: every piece of litter shot and every cage broken.
+    placed = [o for name, group in groups for o in group]
+    tasks = sum(count_copies(placed, STORY + n + ".json")
+                for n in ("LitterCan", "LitterBottle", "LitterBag", "Cage"))
     gm = scene["objects"][0]["components"][0]["fields"]
-    gm["trashToCollect"] = 4 + 2
+    gm["trashToCollect"] = tasks
     assert CURE_EFFECTS not in [o["name"] for o in scene["objects"]]
     return scene
 
