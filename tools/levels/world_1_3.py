@@ -48,9 +48,9 @@ PROFILE = [
 ]
 
 RIVER = (92, 103)   # its first and last column
-FLAG_X = 190
-ENDING_X = 195      # the tree; the spider hangs 1.1 to its right
-CLOAK_X = 206
+FLAG_X = 188
+ENDING_X = 192      # the tree; the spider hangs 1.1 to its right
+CLOAK_X = 203
 MINION_LIFT = 0.71  # a minion's pivot is its middle
 
 
@@ -161,7 +161,7 @@ def props(ground):
             copy(STORY + "SmellySpot.json", name="SmellySpot", position=on(112)),
             copy(STORY + "Downdraft.json", name="Downdraft", position=on(126)),
             copy(STORY + "Hearts.json", name="Hearts", position=on(174)),
-            copy(STORY + "Sign.json", name="Sign 1", position=on(187))]
+            copy(STORY + "Sign.json", name="Sign 1", position=on(186))]
 
 
 def decor(ground):
