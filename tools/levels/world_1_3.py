@@ -188,6 +188,20 @@ def story(ground):
     ]
 
 
+# The banks of a dirty river: the park's tiles, dulled towards olive and grey.
+GROUND_TINT = [0.76, 0.8, 0.64, 1]
+
+
+def tint_ground(scene):
+    """Colours every tile renderer under "Level/Ground"."""
+    level = next(o for o in scene["objects"] if o["name"] == "Level")
+    tiles = next(o for o in level["children"] if o["name"] == "Ground")
+    for tile in tiles["children"]:
+        for c in tile.get("components", []):
+            if c["type"] in ("SpriteRenderer", "TiledSpriteRenderer"):
+                c["fields"]["color"] = GROUND_TINT
+
+
 def build():
     ground = Ground(PROFILE)
     assert abs(ground.right - LEVEL_RIGHT) < 1e-6, ground.right
@@ -204,6 +218,7 @@ def build():
     ]
     scene = level_scene(SETTINGS, ground, platforms=[platform("Ledge 142", 144.5, 4.4)],
                         decor=decor(ground), groups=groups)
+    tint_ground(scene)
     # The tasks here: every piece of litter shot and every cage broken.
     placed = [o for name, group in groups for o in group]
     tasks = sum(count_copies(placed, STORY + n + ".json")
