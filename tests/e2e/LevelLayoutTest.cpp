@@ -120,13 +120,16 @@ TEST_P(LevelLayout, BlocksAreBumpedWithinTheirRayReach) {
   }
 }
 
-// The level's task is its litter: the count the finish waits for is every piece placed.
+// The level's task is its litter and its cages: the count the finish waits for is every piece
+// and every cage placed (each counts once when collected or broken).
 TEST_P(LevelLayout, TheTaskCountsEveryPieceOfLitter) {
-  int litter = 0;
-  for (const json& o : Dump()["objects"]) litter += Component(o, "ToxicWaste") != nullptr;
+  const std::set<std::string> taskParts{"ToxicWaste", "moveToTrashBin", "cage"};
+  int tasks = 0;
+  for (const json& o : Dump()["objects"])
+    for (const std::string& part : taskParts) tasks += Component(o, part) != nullptr;
   const json* gm = fen::e2e::FindFields(Dump(), "/GameManager:GameManager");
   ASSERT_NE(gm, nullptr);
-  EXPECT_EQ((*gm)["trashToCollect"], litter);
+  EXPECT_EQ((*gm)["trashToCollect"], tasks);
 }
 
 // The checkpoints stand at the described x, and the hero starts at the leftmost: a respawn

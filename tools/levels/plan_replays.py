@@ -13,6 +13,8 @@ Route steps:
     ("wait", frames)                      let time pass
     ("state", name)                       wait until the game manager's state is `name`
     ("shown", path)                       wait until the object at `path` is active
+    ("near", path, X, within)             wait until the object at `path` is within `within`
+                                          of x = X (a ferry at its landing)
     ("click", path)                       press and release an interface button
 """
 
@@ -90,6 +92,9 @@ class Planner:
         elif kind == "shown":
             self.advance_until(lambda d: bool(find(d, s[1]) and
                                               find(d, s[1])["activeInHierarchy"]))
+        elif kind == "near":
+            self.advance_until(lambda d: bool(find(d, s[1]) and
+                                              abs(find(d, s[1])["position"][0] - s[2]) <= s[3]))
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)
