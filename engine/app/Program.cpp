@@ -181,6 +181,34 @@ int RunProgram(int argc, const char* const* argv) {
   InstallEngineSystems(engine, opt.headless);
   if (Hooks().installSystems) Hooks().installSystems(engine, opt);
 
+  // A replay plays under the settings it was recorded with; the player's own come back after.
+  PrefStore& store = engine.Prefs();
+  std::vector<std::pair<std::string, std::optional<int>>> ownSettings;
+  struct Restore {
+    PrefStore& store;
+    std::vector<std::pair<std::string, std::optional<int>>>& own;
+    ~Restore() {
+      for (const auto& [key, value] : own) {
+        if (value)
+          store.SetInt(key, *value);
+        else
+          store.DeleteKey(key);
+      }
+    }
+  } restoreOwnSettings{store, ownSettings};
+  for (const std::string& key : Hooks().replayedSettings) {
+    std::optional<int> own;
+    if (store.HasKey(key)) own = store.GetInt(key);
+    if (replay) {
+      ownSettings.emplace_back(key, own);
+      auto it = replay->settings.find(key);
+      if (it != replay->settings.end())
+        store.SetInt(key, it->second);
+      else if (own)
+        store.DeleteKey(key);
+    }
+  }
+
   engine.LoadBuildList();
   bool loaded = opt.sceneFile.empty() ? engine.LoadSceneNow(opt.scene)
                                       : engine.LoadSceneFileNow(opt.sceneFile);
@@ -193,6 +221,8 @@ int RunProgram(int argc, const char* const* argv) {
   recording.seed = opt.seed;
   recording.scene = opt.sceneFile.empty() ? opt.scene : "";
   recording.sceneFile = opt.sceneFile;
+  for (const std::string& key : Hooks().replayedSettings)
+    if (store.HasKey(key)) recording.settings[key] = store.GetInt(key);
 
   long long frame = 0;
   while (opt.frames < 0 || frame < opt.frames) {
