@@ -183,16 +183,24 @@ int RunProgram(int argc, const char* const* argv) {
 
   // A replay plays under the settings it was recorded with; the player's own come back after.
   PrefStore& store = engine.Prefs();
-  std::vector<std::pair<std::string, std::optional<int>>> ownSettings;
+  // Unless the run itself changed one (the options were used): that choice stays.
+  struct OwnSetting {
+    std::string key;
+    std::optional<int> own, played;
+  };
+  std::vector<OwnSetting> ownSettings;
   struct Restore {
     PrefStore& store;
-    std::vector<std::pair<std::string, std::optional<int>>>& own;
+    std::vector<OwnSetting>& settings;
     ~Restore() {
-      for (const auto& [key, value] : own) {
-        if (value)
-          store.SetInt(key, *value);
+      for (const OwnSetting& s : settings) {
+        std::optional<int> now;
+        if (store.HasKey(s.key)) now = store.GetInt(s.key);
+        if (now != s.played) continue;
+        if (s.own)
+          store.SetInt(s.key, *s.own);
         else
-          store.DeleteKey(key);
+          store.DeleteKey(s.key);
       }
     }
   } restoreOwnSettings{store, ownSettings};
@@ -200,10 +208,12 @@ int RunProgram(int argc, const char* const* argv) {
     std::optional<int> own;
     if (store.HasKey(key)) own = store.GetInt(key);
     if (replay) {
-      ownSettings.emplace_back(key, own);
       auto it = replay->settings.find(key);
-      if (it != replay->settings.end())
-        store.SetInt(key, it->second);
+      std::optional<int> played;
+      if (it != replay->settings.end()) played = it->second;
+      ownSettings.push_back({key, own, played});
+      if (played)
+        store.SetInt(key, *played);
       else if (own)
         store.DeleteKey(key);
     }

@@ -75,6 +75,14 @@ FEN_REGISTER(OptionsMenu) {
   RegisterRebinds(t, std::make_integer_sequence<int, GameSettings::kActions>());
 }
 
+// The panel is in every level and the home scene, awake from the first frame (the HUD and its
+// controls wake only when play starts), so the settings are in force from the start.
+void OptionsMenu::Awake() {
+  GameSettings::ApplyInput();
+  GameSettings::ApplyGameSpeed(inLevel);
+  GameSettings::ApplyAudio();
+}
+
 void OptionsMenu::Start() {
   ShowOnly(nullptr);
   Refresh();

@@ -64,6 +64,7 @@ class OptionsMenu final : public Component {
   bool IsOpen() const;
   bool Waiting() const { return waiting_ != Action::Count; }
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
