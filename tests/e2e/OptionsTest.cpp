@@ -149,6 +149,13 @@ TEST_F(OptionsTest, SettingsChangedInTheHomeSceneAreStoredAndAppliedAfterARestar
   EXPECT_FLOAT_EQ(Field(level, "/SoundManager/Music", "AudioSource", "volume").get<float>(), 0.4f);
 }
 
+TEST_F(OptionsTest, APanelOpensWithItsFirstButtonSelectedSoReturnPressesIt) {
+  json dump = Run(Replay("MainMenu", {"/StartMenu/OptionsButton", "key:Return"}));
+  EXPECT_EQ(Stored("MusicVolume"), 90) << "Return pressed the music's minus button";
+  dump = Run(Replay("MainMenu", {"/StartMenu/OptionsButton", "key:Escape"}));
+  EXPECT_EQ(ObjectAt(dump, "/Options/Panel")["active"], false) << "Escape closed the options";
+}
+
 TEST_F(OptionsTest, APromptTakesNoReservedKeyAndEscapeCancelsItOnly) {
   json dump = Run(Replay("MainMenu", {"/StartMenu/OptionsButton", std::string(kPanel) + "Controls",
                                       std::string(kControls) + "Action4/Key", "key:LeftArrow"}));

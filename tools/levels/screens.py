@@ -128,12 +128,12 @@ def start_panel():
 
 
 def pause_panel():
-    y = 60
+    y = 30
     options_button = obj("Options", components=[
-        rect(CENTRE, CENTRE, [0, 170], [280, 70]), image("art/ui/panel.svg", color=[0.86, 0.95, 1, 1]),
+        rect(CENTRE, CENTRE, [0, 140], [280, 70]), image("art/ui/panel.svg", color=[0.86, 0.95, 1, 1]),
         button(click=[call("Canvas/Options", "Open", "OptionsMenu")], navigable=True)], children=[
         obj("Caption", components=[fill_parent(), text("Options", 30, INK)])])
-    return card("Pause", "Paused", height=460, children=[
+    return card("Pause", "Paused", height=420, children=[
         menu_button("Resume", "button_resume", -240, y, [call(".", "Pause", MM)]),
         menu_button("Help", "button_help", -80, y, [call(".", "HelperScreen", MM)]),
         menu_button("Restart", "button_restart", 80, y, [call(".", "RestartGame", MM)]),
