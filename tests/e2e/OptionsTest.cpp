@@ -169,6 +169,35 @@ TEST_F(OptionsTest, APromptTakesNoReservedKeyAndEscapeCancelsItOnly) {
   EXPECT_EQ(Stored("KeyShoot"), std::nullopt);
 }
 
+TEST_F(OptionsTest, ProgressIsResetOnlyAfterTheQuestion) {
+  Store({{"LevelReached", 4}, {"Coins", 90}});
+  Run(Replay("MainMenu", {"/StartMenu/OptionsButton", std::string(kPanel) + "Progress",
+                          "/Options/Confirm/Card/Cancel"}));
+  EXPECT_EQ(Stored("LevelReached"), 4) << "asking is not resetting";
+  EXPECT_EQ(Stored("Coins"), 90);
+  Run(Replay("MainMenu", {"/StartMenu/OptionsButton", std::string(kPanel) + "Progress",
+                          "/Options/Confirm/Card/Reset"}));
+  EXPECT_EQ(Stored("LevelReached"), std::nullopt);
+  EXPECT_NE(Stored("Coins"), 90);
+}
+
+// The pad as shipped: a touch shows it and its down button drops the hero through.
+TEST_F(OptionsTest, TheLevelsTouchPadShowsOnATouchAndItsDownButtonDrops) {
+  const std::string down = "/LevelScreens/Canvas/GUI/Controls/Pad/Down";
+  json r = {{"version", 1},
+            {"seed", 1},
+            {"scene", "World 1-1"},
+            {"frames", 165},
+            {"events",
+             {{{"frame", 150}, {"type", "touch"}},
+              {{"frame", 160}, {"type", "buttonDown"}, {"path", down}}}}};
+  std::string path = (dir / "pad.json").string();
+  std::ofstream(path) << r.dump();
+  json dump = Run(path);
+  EXPECT_EQ(ObjectAt(dump, "/LevelScreens/Canvas/GUI/Controls/Pad")["active"], true);
+  EXPECT_EQ(Field(dump, "/Fennick", "Player", "input"), json::array({0, -1}));
+}
+
 // Bindings act where keys come in, so a replay holds the keys the game saw: a run recorded with
 // any bindings plays back to the same end under any others.
 TEST_F(OptionsTest, TheFinishReplayPlaysTheSameUnderOtherBindingsAndAssists) {
