@@ -207,13 +207,14 @@ def bottom_row():
     def home_call(operation):
         return [call("/HomeScene", operation, HOME)]
     y = -80
+    # Play first: a menu opens with its first button selected, and Return should play.
     return obj("Buttons", components=[rect(BOTTOM, BOTTOM, [0, 0], [1280, 170])], children=[
+        round_button("Play", "button_play", [0.5, 1], [0, y - 6], 160,
+                     home_call("OpenWorldChoose")),
         round_button("Characters", "button_characters", [0.5, 1], [-340, y], 130,
                      home_call("OpenCharacterChoose")),
         round_button("Shop", "button_shop", [0.5, 1], [-180, y], 130,
                      home_call("OpenCharacterChoose")),
-        round_button("Play", "button_play", [0.5, 1], [0, y - 6], 160,
-                     home_call("OpenWorldChoose")),
         round_button("Sound", "button_sound_on", [0.5, 1], [180, y], 130,
                      [call("/StartMenu", "TurnSound", "MainMenu_StartMenu")],
                      sprite_follows=False),
@@ -281,7 +282,7 @@ def start_menu():
         soundOn="art/ui/button_sound_on.svg#normal", soundOff="art/ui/button_sound_off.svg#normal",
         facebookLink="https://www.facebook.com/fennickgame",
         twitterLink="https://twitter.com/fennickgame")],
-        children=[hero, logo, links(), quit_button(), options_button(), bottom_row(), world_choice(),
+        children=[hero, logo, bottom_row(), links(), quit_button(), options_button(), world_choice(),
                   level_choice()])
 
 
