@@ -140,9 +140,10 @@ bool GameSettings::IsReservedPad(PadButton b) {
 }
 
 Key GameSettings::KeyOf(Action a) {
+  // A stored value that is no key, or one the menus keep, reads as the default.
   int v = Prefs::GetInt(KeyKey(a), int(Info(a).gameKey));
-  Key k = Key(std::clamp(v, 0, int(Key::Count) - 1));
-  return IsReservedKey(k) ? Info(a).gameKey : k;
+  if (v <= 0 || v >= int(Key::Count) || IsReservedKey(Key(v))) return Info(a).gameKey;
+  return Key(v);
 }
 
 PadButton GameSettings::PadOf(Action a) {
