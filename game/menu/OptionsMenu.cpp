@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/components/Canvas.h"
+#include "engine/components/Screen.h"
 #include "engine/core/Input.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameSettings.h"
@@ -137,7 +137,8 @@ void OptionsMenu::SetEffects(int percent) {
 
 void OptionsMenu::ToggleFullScreen() {
   PlayClick();
-  GameSettings::SetFullScreen(!GameSettings::FullScreen());
+  // From the window's state: F11 may have changed it since it was stored.
+  GameSettings::SetFullScreen(!Screen::FullScreen());
   Refresh();
 }
 
@@ -268,7 +269,7 @@ void OptionsMenu::Refresh() {
   if (effectsFill) effectsFill->fillAmount = float(effects) / 100.0f;
   SetText(musicText, std::to_string(music) + " %");
   SetText(effectsText, std::to_string(effects) + " %");
-  SetText(fullScreenText, "Fullscreen: " + OnOff(GameSettings::FullScreen()));
+  SetText(fullScreenText, "Fullscreen: " + OnOff(Screen::FullScreen()));
   SetText(touchText, std::string("Touch controls: ") + TouchName(GameSettings::Touch()));
   SetText(coyoteText, "Late jump: " + OnOff(GameSettings::CoyoteTime()));
   SetText(bufferText, "Early jump: " + OnOff(GameSettings::JumpBuffer()));
