@@ -145,8 +145,8 @@ def help_panel():
     lines = ("Pick up every piece of litter (the bin counts them), then reach the flag.\n"
              "Let go of jump early for a small hop.")
     return card("Help", "How to play", height=560, width=1180, children=[
-        label("Text", lines, [0.5, 0], [0.5, 0], [0, 110], [1100, 80], font=28, color=INK,
-              align="UpperLeft")] + bindings([0.5, 0], 200, font=26) + [
+        label("Text", lines, [0.5, 0], [0.5, 0], [0, 108], [1100, 110], font=26, color=INK,
+              align="UpperLeft")] + bindings([0.5, 0], 232, font=26) + [
         menu_button("Close", "button_close", 0, 200, [call(".", "CloseHelperScreen", MM)], 110)])
 
 
