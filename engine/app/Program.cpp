@@ -189,6 +189,44 @@ int RunProgram(int argc, const char* const* argv) {
   InstallEngineSystems(engine, opt.headless);
   if (Hooks().installSystems) Hooks().installSystems(engine, opt);
 
+  // A replay plays under the settings it was recorded with; the player's own come back after.
+  PrefStore& store = engine.Prefs();
+  // Unless the run itself changed one (the options were used): that choice stays.
+  struct OwnSetting {
+    std::string key;
+    std::optional<int> own, played;
+  };
+  std::vector<OwnSetting> ownSettings;
+  struct Restore {
+    PrefStore& store;
+    std::vector<OwnSetting>& settings;
+    ~Restore() {
+      for (const OwnSetting& s : settings) {
+        std::optional<int> now;
+        if (store.HasKey(s.key)) now = store.GetInt(s.key);
+        if (now != s.played) continue;
+        if (s.own)
+          store.SetInt(s.key, *s.own);
+        else
+          store.DeleteKey(s.key);
+      }
+    }
+  } restoreOwnSettings{store, ownSettings};
+  for (const std::string& key : Hooks().replayedSettings) {
+    std::optional<int> own;
+    if (store.HasKey(key)) own = store.GetInt(key);
+    if (replay) {
+      auto it = replay->settings.find(key);
+      std::optional<int> played;
+      if (it != replay->settings.end()) played = it->second;
+      ownSettings.push_back({key, own, played});
+      if (played)
+        store.SetInt(key, *played);
+      else if (own)
+        store.DeleteKey(key);
+    }
+  }
+
   engine.LoadBuildList();
   bool loaded = opt.sceneFile.empty() ? engine.LoadSceneNow(opt.scene)
                                       : engine.LoadSceneFileNow(opt.sceneFile);
@@ -201,6 +239,8 @@ int RunProgram(int argc, const char* const* argv) {
   recording.seed = opt.seed;
   recording.scene = opt.sceneFile.empty() ? opt.scene : "";
   recording.sceneFile = opt.sceneFile;
+  for (const std::string& key : Hooks().replayedSettings)
+    if (store.HasKey(key)) recording.settings[key] = store.GetInt(key);
 
   long long frame = 0;
   while (opt.frames < 0 || frame < opt.frames) {

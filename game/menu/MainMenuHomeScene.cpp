@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "engine/base/OpenAddress.h"
+#include "engine/components/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HelperFunctions.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/GlobalValue.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
@@ -62,6 +64,12 @@ void MainMenuHomeScene::Awake() {
   Instance = this;
   soundManager = SceneLookup::FindActive<SoundManager>();
   Prefs::SetInt(GlobalValue::Lives, kLivesAtHome);
+  GameSettings::ApplyInput();
+  GameSettings::ApplyGameSpeed(false);
+  // The stored window mode once a run; F11 may change it for the session after that.
+  static bool screenApplied = false;
+  if (!screenApplied) Screen::SetFullScreen(GameSettings::FullScreen());
+  screenApplied = true;
 }
 
 void MainMenuHomeScene::Start() {

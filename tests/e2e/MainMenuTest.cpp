@@ -179,8 +179,8 @@ TEST_F(MainMenuTest, LevelOneOfAFreshStoreLoadsWorld11BehindTheCover) {
 }
 
 TEST_F(MainMenuTest, KeysAloneReachLevelOne) {
-  // Escape closes the first-run help, the arrows walk to Play, World 1 and level 1, Return
-  // presses each: the whole way without a pointer.
+  // Escape closes the first-run help and leaves Play selected; Return presses it, the arrows
+  // walk to World 1 and level 1, Return presses each: the whole way without a pointer.
   json dump = Run(ReplayFile("menu_keyboard.json"), ":memory:");
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(SceneName(dump), "World 1-1");

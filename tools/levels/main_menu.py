@@ -19,6 +19,7 @@ import os
 
 from levelkit import (CONTENT, call, comp, copy, fill_parent, image, obj, rect, sound_manager,
                       text, write_json)
+from options_panel import bindings, options
 
 HOME = "MainMenuHomeScene"
 DIM = [0.05, 0.08, 0.12, 0.6]
@@ -206,13 +207,14 @@ def bottom_row():
     def home_call(operation):
         return [call("/HomeScene", operation, HOME)]
     y = -80
+    # Play first: a menu opens with its first button selected, and Return should play.
     return obj("Buttons", components=[rect(BOTTOM, BOTTOM, [0, 0], [1280, 170])], children=[
+        round_button("Play", "button_play", [0.5, 1], [0, y - 6], 160,
+                     home_call("OpenWorldChoose")),
         round_button("Characters", "button_characters", [0.5, 1], [-340, y], 130,
                      home_call("OpenCharacterChoose")),
         round_button("Shop", "button_shop", [0.5, 1], [-180, y], 130,
                      home_call("OpenCharacterChoose")),
-        round_button("Play", "button_play", [0.5, 1], [0, y - 6], 160,
-                     home_call("OpenWorldChoose")),
         round_button("Sound", "button_sound_on", [0.5, 1], [180, y], 130,
                      [call("/StartMenu", "TurnSound", "MainMenu_StartMenu")],
                      sprite_follows=False),
@@ -280,7 +282,7 @@ def start_menu():
         soundOn="art/ui/button_sound_on.svg#normal", soundOff="art/ui/button_sound_off.svg#normal",
         facebookLink="https://www.facebook.com/fennickgame",
         twitterLink="https://twitter.com/fennickgame")],
-        children=[hero, logo, links(), quit_button(), bottom_row(), world_choice(),
+        children=[hero, logo, bottom_row(), links(), quit_button(), options_button(), world_choice(),
                   level_choice()])
 
 
@@ -344,20 +346,22 @@ def coin_label():
                             align="MiddleLeft")])])
 
 
+def options_button():
+    return pill_button("OptionsButton", "Options", [1, 0], [1, 0], [-132, 108], [150, 96],
+                       [call("/Options", "Open", "OptionsMenu")], font=30)
+
+
 def help_overlay():
-    lines = ("Walk: A / D or the arrows    Jump: Space or Up\n"
-             "Let go of jump early for a small hop\n"
-             "Shoot: F    Headbutt: X    Drop through: S\n"
-             "Spray: hold E or the spray pad    Pause: Escape\n"
-             "Clean the park, cure the plants, reach the flag!\n"
-             "Coins buy lives, bullets and new friends.")
+    # The controls follow as bound (see Options); let go of jump early for a small hop.
+    lines = ("Clean the park, cure the plants, reach the flag! Coins buy lives,\n"
+             "bullets and new friends. Let go of jump early for a small hop.")
     close = [call("/Help", "HideHelper", "MainMenuHelper")]
     panel = canvas("Panel", cancel=close[0], active=False, children=[
-        backdrop(), card("Card", [0, 0], [960, 520], [
-            label("Title", "How to play", TOP, TOP, [0, 30], [800, 64], font=46, color=INK),
-            label("Text", lines, TOP, TOP, [0, 116], [860, 230], font=30, color=INK,
-                  align="UpperLeft"),
-            round_button("Close", "button_close", BOTTOM, [0, -84], 120, close)])])
+        backdrop(), card("Card", [0, 0], [1200, 640], [
+            label("Title", "How to play", TOP, TOP, [0, 24], [800, 64], font=46, color=INK),
+            label("Text", lines, TOP, TOP, [0, 96], [1120, 80], font=28, color=INK,
+                  align="UpperLeft")] + bindings(TOP, 190, width=1120) + [
+            round_button("Close", "button_close", BOTTOM, [0, -76], 120, close)])])
     return obj("Help", components=[comp("MainMenuHelper", Helper="/Help/Panel")],
                children=[panel])
 
@@ -399,7 +403,8 @@ def loading_cover():
 def scene():
     return {"scene": "MainMenu", "objects": managers() + [
         background(), start_menu(), character_choice(), coin_label(), help_overlay(),
-        not_enough_coins(), load_failed_notice(), loading_cover()]}
+        not_enough_coins(), load_failed_notice(), options("/Options", home=True),
+        loading_cover()]}
 
 
 def main():
