@@ -431,7 +431,7 @@ def build():
                      frames=[("normal", (0, 0, B, B)), ("pressed", (B, 0, B, B))])
     for name, glyph in TOUCH.items():
         catalog.save("Interface: touch controls (normal and pressed)", f"ui/touch_{name}",
-                     touch_sheet(glyph), f"touch control: {name}",
+                     touch_sheet(glyph), f"touch control: {name.replace('_', ' ')}",
                      frames=[("normal", (0, 0, TC, TC)), ("pressed", (TC, 0, TC, TC))])
     for name, fn in ICONS.items():
         catalog.save("Interface: icons", f"ui/icon_{name}", icon_doc(fn()), f"{name} icon")
