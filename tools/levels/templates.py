@@ -259,7 +259,6 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
         box([0.8, 1.1], offset=[0, 0.56]),
         kinematic(),
         comp("Controller2D", collisionMask=["Ground", "Through"]),
-        comp("SpriteRenderer", sprite="art/hero/hero_idle.svg#0", sortingOrder=ORDER_HERO),
         comp("Animator", **animator),
         # The spray's hiss, played while he sprays in the levels that have the spray.
         comp("AudioSource", clip=clip("Spray"), loop=True, volume=0.6),
@@ -270,8 +269,11 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
              MeleePoint="MeleePoint", areaSize=0.6, attackRate=0.45, attackAfterTime=0.12),
         comp("HealthBar", forceGroundSprite="Health/Bar")],
         children=[
-            # The look the power blink tints and the touch rules measure.
-            obj("Look", components=[comp("SpriteRenderer", size=[1, 1.2])]),
+            # The hero's drawn look: the power blink tints it and the touch rules measure it;
+            # it shows the frames of the hero's own animator.
+            obj("Look", components=[comp("SpriteRenderer", sprite="art/hero/hero_idle.svg#0",
+                                         sortingOrder=ORDER_HERO, size=[1, 1.2],
+                                         animatorOfParent=True)]),
             obj("FirePoint", position=[0.6, 0.62]),
             obj("MeleePoint", position=[0.6, 0.5]),
             # The cleansing spray: on only while he sprays; what its area touches is cured.

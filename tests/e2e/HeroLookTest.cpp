@@ -1,0 +1,99 @@
+// The shipped heroes as a level shows them: the power blink on what is drawn, and a bought
+// character wearing its own two-power aura.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/components/SpriteRenderer.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/ICharacterPick.h"
+#include "game/player/Player.h"
+
+namespace {
+
+using namespace fen;
+using namespace fen::game;
+
+// The home scene's pick, carried into the level as the character holder is.
+class PickedCharacter final : public Component, public ICharacterPick {
+ public:
+  std::shared_ptr<const Template> picked;
+  std::shared_ptr<const Template> PickedTemplate() const override { return picked; }
+};
+FEN_REGISTER(PickedCharacter) {}
+
+class HeroLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::Clear();
+    InstallEngineSystems(engine, true);
+    ASSERT_TRUE(engine.LoadBuildList());
+  }
+  // Starts "World 1-1" with `character` picked (none: the scene's own hero).
+  void StartLevel(const std::string& character) {
+    if (!character.empty()) {
+      GameObject* holder = engine.GetScene().CreateObject("CharacterHolder");
+      std::string error;
+      auto* pick = holder->AddComponent<PickedCharacter>();
+      pick->picked = Assets::Load<Template>(character, error);
+      ASSERT_TRUE(pick->picked) << error;
+      DontDestroyOnLoad(holder);
+    }
+    ASSERT_TRUE(engine.LoadSceneNow("World 1-1"));
+    engine.Frame();
+    ASSERT_TRUE(GameManager::Instance && GameManager::Instance->Player);
+  }
+  GameManager& Gm() { return *GameManager::Instance; }
+  GameObject& HeroObject() { return *Gm().Player->Object(); }
+  // The hero's first child, which the blink tints and the touch rules measure.
+  SpriteRenderer* Look() {
+    return HeroObject().transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>();
+  }
+  Engine engine;
+};
+
+struct HeroCase {
+  const char* character;  // template picked in the home scene; empty for the scene's own
+  const char* name;
+  const char* art;  // part of the name of every frame its look shows
+};
+
+class EachHero : public HeroLookTest, public ::testing::WithParamInterface<HeroCase> {};
+
+TEST_P(EachHero, BlinksOnItsDrawnLookAndWearsItsOwnAura) {
+  const HeroCase& c = GetParam();
+  StartLevel(c.character);
+  ASSERT_EQ(HeroObject().name, c.name);
+  ASSERT_TRUE(Gm().superPowerEffect) << "the aura went with the scene's hero";
+  EXPECT_TRUE(Gm().superPowerEffect->transform().IsChildOf(&HeroObject().transform()));
+
+  SpriteRenderer* look = Look();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(HeroObject().GetComponent<SpriteRenderer>(), nullptr) << "drawn once, by its look";
+  EXPECT_NE(look->ShownSprite().find(c.art), std::string::npos)
+      << "the look shows the hero's own animation: " << look->ShownSprite();
+
+  Gm().AddPowers();
+  Gm().AddPowers();
+  EXPECT_LT(look->color.r, 0.5f) << "the blink tints what is drawn";
+  engine.RunFrames(180);  // two chains of blinks share one count, so the second runs on
+  EXPECT_EQ(look->color, Color::White());
+  EXPECT_TRUE(Gm().superPowerEffect->ActiveSelf());
+  EXPECT_TRUE(Gm().superPowerEffect->ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, EachHero,
+                         ::testing::Values(HeroCase{"", "Fennick", "art/hero/"},
+                                           HeroCase{"templates/Skye.json", "Skye(Clone)",
+                                                    "art/skye/"}));
+
+}  // namespace
