@@ -14,6 +14,9 @@ Route steps:
     ("state", name)                       wait until the game manager's state is `name`
     ("shown", path)                       wait until the object at `path` is active
     ("click", path)                       press and release an interface button
+    ("near", path, D)                     wait until the object at `path` is at most D ahead of
+                                          the hero in x (or already behind him)
+    ("until", test)                       wait until test(state dump) holds (at most 600 frames)
 """
 
 import importlib
@@ -90,6 +93,13 @@ class Planner:
         elif kind == "shown":
             self.advance_until(lambda d: bool(find(d, s[1]) and
                                               find(d, s[1])["activeInHierarchy"]))
+        elif kind == "near":
+            def near(d):
+                o = find(d, s[1])
+                return bool(o) and o["position"][0] - summary(d)["x"] <= s[2]
+            self.advance_until(near)
+        elif kind == "until":
+            self.advance_until(s[1], limit=self.frame + 600)
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)

@@ -30,7 +30,7 @@ class PickedCharacter final : public Component, public ICharacterPick {
 };
 FEN_REGISTER(PickedCharacter) {}
 
-class HeroLookTest : public ::testing::Test {
+class HeroBlinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEcho(false);
@@ -67,7 +67,7 @@ struct HeroCase {
   const char* art;  // part of the name of every frame its look shows
 };
 
-class EachHero : public HeroLookTest, public ::testing::WithParamInterface<HeroCase> {};
+class EachHero : public HeroBlinkTest, public ::testing::WithParamInterface<HeroCase> {};
 
 TEST_P(EachHero, BlinksOnItsDrawnLookAndWearsItsOwnAura) {
   const HeroCase& c = GetParam();
