@@ -193,9 +193,13 @@ def furniture():
         box([1.6, 0.3], offset=[0, 0.15], trigger=True),
         sprite("art/level/toxic_puddle.svg", order=ORDER_PROP),
         comp("GiveDamageToPlayer", DamageToPlayer=20, rateDamage=0.5)]))
-    # Litter: shot with a bullet it is cleaned up and counts for the task.
-    tpl("level/Litter.json", obj("Litter", layer="Item", components=[
-        box([0.7, 0.9], offset=[0, 0.45], trigger=True),
+    # Litter: shot with a bullet it is cleaned up and counts for the task. Drawn large enough
+    # to read at ground level; the box is sized back so that it covers the same world area.
+    litter_scale = 1.7
+    tpl("level/Litter.json", obj("Litter", layer="Item", scale=[litter_scale, litter_scale, 1],
+                                 components=[
+        box([round(0.7 / litter_scale, 4), round(0.9 / litter_scale, 4)],
+            offset=[0, round(0.45 / litter_scale, 4)], trigger=True),
         sprite("art/litter/toxic_barrel.svg", order=ORDER_PROP),
         comp("ToxicWaste", stableState=["art/litter/toxic_barrel.svg", "art/litter/can.svg",
                                         "art/litter/bottle.svg", "art/litter/bag.svg"],
