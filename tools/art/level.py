@@ -443,22 +443,33 @@ def toxic_puddle():
 
 
 def toxic_water(top):
-    """Tileable murky water for pits: a surface tile with ripples and a plain fill tile."""
+    """Tileable poisonous water for pits: a surface tile with a sickly glowing scum and a dark
+    fill tile, so a pit reads as deadly and deep rather than as a bog."""
     d = Doc(T, T)
     # the surface tile fades down into the fill's flat colour, so a column of tiles is seamless
-    deep = "#4a621c"
-    d.add(rect(0, 0, T, T, 0, d.linear([(0, "#7f9e2c"), (1, deep)]) if top else deep))
+    deep = "#1f2a0b"
+    d.add(rect(0, 0, T, T, 0, d.linear([(0, "#6f9a12"), (0.55, "#33460f"), (1, deep)])
+               if top else deep))
     if top:
         surf = [(x, 14 + wave(x, 50, 3)) for x in range(0, 101, 5)]
-        d.add(path(poly_d(surf + [(100, 30), (0, 30)]), "#a6cc3c"))
-        for x, y, r in ((22, 34, 4), (64, 46, 5.5), (84, 30, 3)):
-            d.add(circle(x, y, r, "#c7e86a", "#2f3a12", 1.8))
-        d.add(path("M10 22 Q24 18 38 22", None, "#e6f7a0", 2.5, opacity=0.8))
-        d.add(path("M58 24 Q72 20 86 24", None, "#e6f7a0", 2.5, opacity=0.8))
+        d.add(path(poly_d(surf + [(100, 28), (0, 28)]), "#b8f02a"))
+        for x, y, r in ((22, 36, 4), (64, 48, 5.5), (84, 32, 3)):
+            d.add(circle(x, y, r, "#d8ff5a", "#1f2a0b", 1.8))
+        d.add(path("M10 22 Q24 18 38 22", None, "#f2ffb0", 2.5, opacity=0.8))
+        d.add(path("M58 24 Q72 20 86 24", None, "#f2ffb0", 2.5, opacity=0.8))
         # above the surface is open air: cut it away
         return _cut_above(d, surf)
     for x, y, r in ((26, 40, 3), (70, 70, 4), (50, 20, 2.5)):
-        d.add(circle(x, y, r, "#9ac23a", opacity=0.7))
+        d.add(circle(x, y, r, "#8fd12a", opacity=0.5))
+    return d
+
+
+def toxic_murk():
+    """The see-through murk in front of whatever falls into a pit: the hero sinks into it."""
+    d = Doc(T, T)
+    d.add(rect(0, 0, T, T, 0, "#2a3d0c", opacity=0.72))
+    for x, y, r in ((18, 30, 3), (58, 72, 4), (80, 18, 2.5)):
+        d.add(circle(x, y, r, "#b8f02a", opacity=0.45))
     return d
 
 
@@ -576,6 +587,8 @@ def build():
     save("level/toxic_puddle", toxic_puddle(), "murky toxic puddle", pivot=(0.5, 0))
     save("level/toxic_water_top", toxic_water(True), "toxic water surface, tiles sideways")
     save("level/toxic_water", toxic_water(False), "toxic water fill, tiles both ways")
+    save("level/toxic_murk", toxic_murk(), "see-through murk drawn in front of a pit's water, "
+         "tiles both ways")
 
     save = section("Litter (collected for the task)")
     save("litter/can", litter_can(), "crushed drink can", pivot=(0.5, 0))

@@ -148,7 +148,8 @@ def story(ground):
 
 
 def build():
-    ground = Ground(PROFILE)
+    # The pits' water lies a row down, and the hero sinks into it before it kills him.
+    ground = Ground(PROFILE, water_row=-1, sink=0.8)
     assert abs(ground.right - LEVEL_RIGHT) < 1e-6, ground.right
     cast, bubble_places = story(ground)
     return level_scene(SETTINGS, ground, platforms=platforms(), decor=decor(ground), groups=[

@@ -34,14 +34,14 @@ def stomp(n):
     return [("until", ready), jump(3), dead(n)]
 
 
-def stand_and_stomp(n, stand_x):
-    """Stop on the hilltop and hop straight up as the sludge walks in under him."""
-    def under(d):
+def wait_and_stomp(n, stand_x):
+    """Stop short of the sludge's walk, let it turn at the hilltop's edge and walk away, then
+    run after it and come down on it."""
+    def turned(d):
         o = find(d, sludge(n))
-        dx = o["position"][0] - summary(d)["x"] if o else 99
-        return bool(o) and o["localScale"][0] > 0 and 0 < dx <= 1.2
-    return [("x", stand_x), ("release", "D"), ("wait", 15), ("until", under), jump(3), dead(n),
-            ("hold", "D")]
+        return bool(o) and o["localScale"][0] < 0 and o["position"][0] - stand_x <= 2.2
+    return [("x", stand_x), ("release", "D"), ("wait", 15), ("until", turned), ("hold", "D"),
+            *stomp(n)]
 
 
 def cured(n):
@@ -81,7 +81,7 @@ def road(die_in_pit=False):
               ("near", sludge(1), 6), ("tap", "F", 3), dead(1), ("hold", "D"),
               ("x", 104.8), jump(20),               # the thorn bush
               ("x", 117.4), jump(8),                # the shield leaf
-              *stand_and_stomp(2, 128.3)]           # the sludge by the speed sprout
+              *wait_and_stomp(2, 125.6)]            # the sludge by the speed sprout
     steps += spray(0, 137.2)
     steps += [("x", 140.4), jump(20),               # the wide pit: the stepping stone
               ("x", 145.6), jump(20),
