@@ -321,11 +321,42 @@ def platform_oneway():
     return d
 
 
+# Lifts, in art pixels, of each frame of a block's bump: up, higher, settling, at rest.
+BUMP_LIFTS = (14, 20, 8, 0)
+BUMP_HEAD = 24  # headroom above the block in each cell
+
+
+def bump_sheet(draw):
+    """A block knocked up from below and settling, one cell per frame; the block's centre at
+    rest stays on the pivot."""
+    d = Doc(T * len(BUMP_LIFTS), T + BUMP_HEAD)
+    for i, lift in enumerate(BUMP_LIFTS):
+        cell = draw()
+        d.defs += cell.defs
+        d.add(group(cell.body, transform="translate(%d %d)" % (i * T, BUMP_HEAD - lift)))
+    return d
+
+
+# The spring's pad tops, frame by frame, as it throws the hero: pressed, flung past its rest,
+# back a little, at rest.
+PUSH_TOPS = (50, 2, 16, 12)
+
+
+def push_sheet():
+    d = Doc(100 * len(PUSH_TOPS), 80)
+    for i, top in enumerate(PUSH_TOPS):
+        cell = spring(False, top)
+        d.defs += cell.defs
+        d.add(group(cell.body, transform="translate(%d 0)" % (i * 100)))
+    return d
+
+
 # ---------------------------------------------------------------- props
 
-def spring(compressed):
+def spring(compressed, top=None):
     d = Doc(100, 80)
-    top = 50 if compressed else 12
+    if top is None:
+        top = 50 if compressed else 12
     d.add(rect(12, 66, 76, 12, 5, "#6d7a88", STONE_LINE, 3))
     coils = 4
     span = 66 - (top + 12)
@@ -481,6 +512,14 @@ def _cut_above(doc, surf):
 
 # ---------------------------------------------------------------- litter
 
+def litter_collected():
+    d = Doc(50, 60)
+    d.add(ellipse(25, 57, 16, 3, "#1d2b1a", opacity=0.2))
+    d.add(circle(25, 38, 16, "#5fbf3a", "#2f6b1c", 3))
+    d.add(path("M17 38 L23 45 L34 31", None, "#ffffff", 5))
+    return d
+
+
 def litter_can():
     d = Doc(50, 60)
     d.add(ellipse(25, 57, 20, 3, "#1d2b1a", opacity=0.2))
@@ -595,6 +634,20 @@ def build():
     save("litter/bottle", litter_bottle(), "plastic bottle", pivot=(0.5, 0))
     save("litter/bag", litter_bag(), "plastic bag", pivot=(0.5, 0))
     save("litter/toxic_barrel", toxic_barrel(), "leaking barrel (ToxicWaste)", pivot=(0.5, 0))
+    save("litter/collected", litter_collected(),
+         "where collected litter lay: a small green badge with a tick", pivot=(0.5, 0))
+
+    save = section("Park level: bump and push frames")
+    pivot = (0.5, (T / 2) / (T + BUMP_HEAD))
+    cells = (len(BUMP_LIFTS), 1, len(BUMP_LIFTS))
+    save("level/block_brick_bump", bump_sheet(block_brick_breakable),
+         "breakable brick knocked up and settling", pivot=pivot, grid=cells)
+    save("level/block_treasure_bump", bump_sheet(lambda: block_question(False)),
+         "treasure block knocked up and settling", pivot=pivot, grid=cells)
+    save("level/block_treasure_used_bump", bump_sheet(lambda: block_question(True)),
+         "used treasure block knocked up and settling", pivot=pivot, grid=cells)
+    save("level/spring_push", push_sheet(), "spring throwing the hero: pressed, flung, settling",
+         pivot=(0.5, 0), grid=(len(PUSH_TOPS), 1, len(PUSH_TOPS)))
 
 
 if __name__ == "__main__":

@@ -153,7 +153,7 @@ def pickups():
 
 # --- level furniture -----------------------------------------------------------------------
 
-def block(name, art, fields):
+def block(name, art, fields, anim):
     """A block the hero bumps from below. The solid part is a child on "Ground" so the mover
     stands on it and stops under it; the bump area below belongs to the block itself, on a
     layer nobody walks on. The solid box stops 0.06 short of the picture's bottom so that a
@@ -162,6 +162,8 @@ def block(name, art, fields):
     return obj(name, layer="Item", components=[
         box([0.9, 0.08], offset=[0, -0.44], trigger=True),
         sprite(art, order=ORDER_PROP),
+        # Its "hit" trigger knocks the look up and lets it settle.
+        comp("Animator", controller=anim),
         comp("Block", spawnPoint="Top", **fields)],
         children=[obj("Solid", layer="Ground", components=[box([1, 0.94], offset=[0, 0.03])]),
                   obj("Top", position=[0, 0.8])])
@@ -171,14 +173,16 @@ def furniture():
     tpl("level/TreasureBlock.json", block("TreasureBlock", "art/level/block_treasure.svg", dict(
         blockTyle="Rocky", maxHit=3, Treasure=[T + "pickups/TreasureCoin.json"],
         imageBlockStatic="art/level/block_treasure_used.svg", soundSpawn=clip("BlockBump"),
-        soundDestroy=clip("BlockBump"))))
+        soundDestroy=clip("BlockBump")), "anim/block_treasure.anim.json"))
     tpl("level/BrickBlock.json", block("BrickBlock", "art/level/block_brick_breakable.svg", dict(
         blockTyle="Destroyable", maxHit=1, pointToAdd=50,
-        DestroyEffect=T + "effects/BrickBurst.json", soundDestroy=clip("BlockBreak"))))
+        DestroyEffect=T + "effects/BrickBurst.json", soundDestroy=clip("BlockBreak")),
+        "anim/block_brick.anim.json"))
     # Launches a hero who lands on its pad; walking into it from the side does nothing.
     tpl("level/Spring.json", obj("Spring", layer="Item", components=[
         box([0.9, 0.4], offset=[0, 0.5], trigger=True),
         sprite("art/level/spring.svg", order=ORDER_PROP),
+        comp("Animator", controller="anim/spring.anim.json"),  # "push" throws the pad up
         comp("Spring", pushUp=21, soundEffect=clip("Spring"), centerOffset=0.25,
              soundEffectVolume=0.7)]))
     tpl("level/CheckPoint.json", obj("CheckPoint", components=[
@@ -203,7 +207,7 @@ def furniture():
         sprite("art/litter/toxic_barrel.svg", order=ORDER_PROP),
         comp("ToxicWaste", stableState=["art/litter/toxic_barrel.svg", "art/litter/can.svg",
                                         "art/litter/bottle.svg", "art/litter/bag.svg"],
-             destroyedState=["", "", "", ""], coinToAdd=50, pointToAdd=50,
+             destroyedState=["art/litter/collected.svg"] * 4, coinToAdd=50, pointToAdd=50,
              Effect=T + "effects/LitterGone.json")],
         children=[obj("Cleaned", active=False, position=[0, 0.4], components=[
             particles(STAR, duration=1, looping=False, startLifetime=0.8, startSpeed=1.2,
