@@ -1,5 +1,6 @@
-// The shipped heroes as a level shows them: the power blink on what is drawn, and a bought
-// character wearing its own two-power aura.
+// The shipped level as a new player meets it: the hero's power blink on what is drawn, a
+// bought character wearing its own two-power aura, and the level's tasks on the start card and
+// in the help.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ICharacterPick.h"
 #include "game/player/Player.h"
+#include "game/screens/Menu_StartScreen.h"
 
 namespace {
 
@@ -95,5 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Heroes, EachHero,
                          ::testing::Values(HeroCase{"", "Fennick", "art/hero/"},
                                            HeroCase{"templates/Skye.json", "Skye(Clone)",
                                                     "art/skye/"}));
+
+TEST_F(HeroBlinkTest, TheStartCardAndTheHelpSayTheLevelsTasks) {
+  StartLevel("");
+  auto screens = engine.GetScene().FindObjectsOfType<Menu_StartScreen>(true);
+  ASSERT_EQ(screens.size(), 1u);
+  const Menu_StartScreen& start = *screens[0];
+  ASSERT_TRUE(start.tasks && start.helpTasks);
+  const std::string line = Menu_StartScreen::TasksLine(Gm().trashToCollect);
+  EXPECT_EQ(line, "Pick up all 4 pieces of litter, then reach the flag!");
+  EXPECT_EQ(start.tasks->text, line);
+  EXPECT_EQ(start.helpTasks->text, line);
+  EXPECT_EQ(start.helpTasks->Object()->Path(), "/LevelScreens/Canvas/Help/Card/Tasks");
+}
 
 }  // namespace

@@ -111,7 +111,8 @@ def hud():
 def start_panel():
     return card("Start", "World 1-1", height=380, active=True, components=[
         comp("Menu_StartScreen", levelName="Canvas/Start/Card/Title",
-             lives="Canvas/Start/Card/Lives", tasks="Canvas/Start/Card/Hint")], children=[
+             lives="Canvas/Start/Card/Lives", tasks="Canvas/Start/Card/Hint",
+             helpTasks="Canvas/Help/Card/Tasks")], children=[
         label("Subtitle", "Fennick's park", [0.5, 0], [0.5, 0], [0, 120], [600, 50], font=32,
               color=INK, align="MiddleCenter"),
         icon("Heart", "icon_heart", [0.5, 0], [1, 0], [-8, 200], 80),
@@ -130,11 +131,13 @@ def pause_panel():
 
 
 def help_panel():
-    lines = ("Pick up every piece of litter (the bin counts them), then reach the flag.\n"
-             "Walk: A / D or the arrows\nJump: Space or Up (let go early for a small hop)\n"
+    lines = ("Walk: A / D or the arrows\nJump: Space or Up (let go early for a small hop)\n"
              "Shoot: F   Headbutt: X   Drop through: S\nSpray: hold E   Pause: Escape")
     return card("Help", "How to play", height=520, width=900, children=[
-        label("Text", lines, [0.5, 0], [0.5, 0], [0, 110], [820, 260], font=28, color=INK,
+        # The level's own tasks, filled in by the start screen.
+        label("Tasks", "Pick up every piece of litter (the bin counts them), then reach the flag.",
+              [0.5, 0], [0.5, 0], [0, 100], [820, 40], font=28, color=INK, align="UpperLeft"),
+        label("Text", lines, [0.5, 0], [0.5, 0], [0, 156], [820, 220], font=28, color=INK,
               align="UpperLeft"),
         menu_button("Close", "button_close", 0, 170, [call(".", "CloseHelperScreen", MM)], 110)])
 
