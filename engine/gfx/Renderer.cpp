@@ -284,10 +284,14 @@ void Renderer::DrawAxisAligned(const Sprite& sprite, Vec2 position, Vec2 scale, 
   // software renderer can copy instead of stretching.
   bool exact = std::fabs(w - src.w) < 0.5f && std::fabs(h - src.h) < 0.5f;
   if (exact) {
-    w = src.w;
-    h = src.h;
+    // Both edges go to their nearest pixels, as tiled areas' edges do, so a tile-sized sprite
+    // and the tiled run beside it meet; the width may then differ from the art's by a pixel.
+    float right = std::round(left + w), bottom = std::round(top + h);
     left = std::round(left);
     top = std::round(top);
+    w = right - left;
+    h = bottom - top;
+    exact = w == src.w && h == src.h;
   }
   Rect dest{left, top, w, h};
   if (!Finite(dest) || !Visible(dest)) return;
@@ -418,13 +422,40 @@ void Renderer::DrawTiles(const Sprite& sprite, const Rect& pixels, Vec2 offset, 
       TexelRange columns{src.x + u.texture0 * src.w, src.x + u.texture1 * src.w,
                          shown.x + u.quad0 * shown.w, shown.x + u.quad1 * shown.w};
       if (!columns.SnapOutward()) continue;
-      Rect dest{columns.pixel0, rows.pixel0, columns.pixel1 - columns.pixel0,
-                rows.pixel1 - rows.pixel0};
+      // Each edge goes to the nearest whole pixel. Neighbouring tiles (and neighbouring tiled
+      // areas) compute a shared edge from the same value, so they round it alike and meet;
+      // left fractional, each quad's own coverage rounding opened one-pixel seams.
+      float left = std::round(columns.pixel0), right = std::round(columns.pixel1);
+      float top = std::round(rows.pixel0), bottom = std::round(rows.pixel1);
+      if (right <= left || bottom <= top) continue;
+      Rect dest{left, top, right - left, bottom - top};
       if (!Safe(dest)) continue;
-      CopyTexture(
-          sprite,
-          {columns.texel0, rows.texel0, columns.texel1 - columns.texel0, rows.texel1 - rows.texel0},
-          dest, false, false, tint);
+      Rect texels{columns.texel0, rows.texel0, columns.texel1 - columns.texel0,
+                  rows.texel1 - rows.texel0};
+      // Within half a pixel of texel for pixel, the tile is copied at its texel size and fitted
+      // to its rounded edges: one texel column or row cut off, or the last one copied once
+      // more. Sharp, plain copies in software, and still meeting its neighbours.
+      bool nearX = std::fabs(columns.pixel1 - columns.pixel0 - texels.w) < 0.5f;
+      bool nearY = std::fabs(rows.pixel1 - rows.pixel0 - texels.h) < 0.5f;
+      if (nearX && nearY) {
+        bool cut = dest.w < texels.w || dest.h < texels.h;
+        if (cut) SetClip(Intersect(dest, shown));
+        CopyTexture(sprite, texels, {left, top, texels.w, texels.h}, false, false, tint);
+        bool wider = dest.w > texels.w, taller = dest.h > texels.h;
+        float lastX = texels.x + texels.w - 1, lastY = texels.y + texels.h - 1;
+        if (wider)
+          CopyTexture(sprite, {lastX, texels.y, 1, texels.h}, {left + texels.w, top, 1, texels.h},
+                      false, false, tint);
+        if (taller)
+          CopyTexture(sprite, {texels.x, lastY, texels.w, 1}, {left, top + texels.h, texels.w, 1},
+                      false, false, tint);
+        if (wider && taller)
+          CopyTexture(sprite, {lastX, lastY, 1, 1}, {left + texels.w, top + texels.h, 1, 1}, false,
+                      false, tint);
+        if (cut) SetClip(shown);
+        continue;
+      }
+      CopyTexture(sprite, texels, dest, false, false, tint);
     }
   }
   ApplyClip();

@@ -137,10 +137,24 @@ void GameManager::TakeCharacterPicked() {
   GameObject* sceneHero = Player->Object();
   GameObject* copy =
       Instantiate(prefab, sceneHero->transform().Position(), sceneHero->transform().Rotation());
+  TakeOwnAura(*sceneHero, copy);
   // Switched off at once so that it neither wakes nor is found by anyone before it goes.
   sceneHero->SetActive(false);
   Destroy(sceneHero);
   Player = copy ? copy->GetComponentInChildren<game::Player>() : nullptr;
+}
+
+// The scene's aura is a child of the scene's hero, which goes; the character brought in wears
+// the one at the same place inside itself (none if it has none).
+void GameManager::TakeOwnAura(const GameObject& sceneHero, GameObject* copy) {
+  if (!superPowerEffect) return;
+  const Transform& heroT = sceneHero.transform();
+  if (!superPowerEffect->transform().IsChildOf(&heroT)) return;
+  std::string path;
+  for (const Transform* t = &superPowerEffect->transform(); t != &heroT; t = t->Parent())
+    path = t->gameObject().name + (path.empty() ? "" : "/" + path);
+  Transform* own = copy ? copy->transform().Find(path) : nullptr;
+  superPowerEffect = own ? &own->gameObject() : nullptr;
 }
 
 void GameManager::Start() {

@@ -94,6 +94,7 @@ class GameManager final : public Component {
   void ResetCheckPoint();
   Routine PowerEffect();
   void TakeCharacterPicked();
+  void TakeOwnAura(const GameObject& sceneHero, GameObject* copy);
   void SetPowerMeterFill(float fill);
   void TintHero(Color color);
   void PlaySfx(const std::shared_ptr<const AudioClip>& clip);

@@ -12,6 +12,7 @@ FEN_REGISTER(Menu_StartScreen) {
   t.Field("levelName", &Menu_StartScreen::levelName);
   t.Field("lives", &Menu_StartScreen::lives);
   t.Field("tasks", &Menu_StartScreen::tasks);
+  t.Field("helpTasks", &Menu_StartScreen::helpTasks);
 }
 
 std::string Menu_StartScreen::TasksLine(int litter) {
@@ -24,8 +25,10 @@ void Menu_StartScreen::Start() {
   const GameManager* game = GameManager::Instance.Get();
   if (!game) return;
   ScreenSupport::SetText(lives, "x" + std::to_string(game->SavedLives()));
-  if (std::string line = TasksLine(game->trashToCollect); !line.empty())
+  if (std::string line = TasksLine(game->trashToCollect); !line.empty()) {
     ScreenSupport::SetText(tasks, line);
+    ScreenSupport::SetText(helpTasks, line);
+  }
 }
 
 }  // namespace fen::game

@@ -16,6 +16,9 @@ Route steps:
     ("near", path, X, within)             wait until the object at `path` is within `within`
                                           of x = X (a ferry at its landing)
     ("click", path)                       press and release an interface button
+    ("near", path, D)                     wait until the object at `path` is at most D ahead of
+                                          the hero in x (or already behind him)
+    ("until", test)                       wait until test(state dump) holds (at most 600 frames)
 """
 
 import importlib
@@ -93,8 +96,16 @@ class Planner:
             self.advance_until(lambda d: bool(find(d, s[1]) and
                                               find(d, s[1])["activeInHierarchy"]))
         elif kind == "near":
-            self.advance_until(lambda d: bool(find(d, s[1]) and
-                                              abs(find(d, s[1])["position"][0] - s[2]) <= s[3]))
+            if len(s) == 4:  # ("near", path, X, within): the object near a fixed x
+                self.advance_until(lambda d: bool(find(d, s[1]) and
+                                                  abs(find(d, s[1])["position"][0] - s[2]) <= s[3]))
+            else:  # ("near", path, D): the object at most D ahead of the hero
+                def near(d):
+                    o = find(d, s[1])
+                    return bool(o) and o["position"][0] - summary(d)["x"] <= s[2]
+                self.advance_until(near)
+        elif kind == "until":
+            self.advance_until(s[1], limit=self.frame + 600)
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)

@@ -110,15 +110,19 @@ def hud():
         counter("Bullets", "icon_bullet", 700, "0", 110),
         counter("Lives", "icon_heart", 822, "x3", 110),
         counter("Litter", "icon_litter", 944, "0 / 0", 150),
-        label("LitterCaption", "Litter in the bin", TOP_LEFT, TOP_LEFT, [924, 76], [190, 26],
-              font=18, color=WHITE, align="MiddleCenter"),
+        # On its own dark pill: white on the sky's clouds could not be read.
+        obj("LitterCaptionBox", components=[rect(TOP_LEFT, TOP_LEFT, [929, 78], [180, 28]),
+                                            image("", color=PILL, raycast=False)], children=[
+            label("LitterCaption", "Litter in the bin", [0.5, 0.5], [0.5, 0.5], [0, 0],
+                  [180, 28], font=18, color=WHITE, align="MiddleCenter")]),
         pause, controls])
 
 
 def start_panel():
     return card("Start", "World 1-1", height=380, active=True, components=[
         comp("Menu_StartScreen", levelName="Canvas/Start/Card/Title",
-             lives="Canvas/Start/Card/Lives", tasks="Canvas/Start/Card/Hint")], children=[
+             lives="Canvas/Start/Card/Lives", tasks="Canvas/Start/Card/Hint",
+             helpTasks="Canvas/Help/Card/Tasks")], children=[
         label("Subtitle", "Fennick's park", [0.5, 0], [0.5, 0], [0, 120], [600, 50], font=32,
               color=INK, align="MiddleCenter"),
         icon("Heart", "icon_heart", [0.5, 0], [1, 0], [-8, 200], 80),
@@ -142,11 +146,13 @@ def pause_panel():
 
 
 def help_panel():
-    lines = ("Pick up every piece of litter (the bin counts them), then reach the flag.\n"
-             "Let go of jump early for a small hop.")
     return card("Help", "How to play", height=560, width=1180, children=[
-        label("Text", lines, [0.5, 0], [0.5, 0], [0, 108], [1100, 110], font=26, color=INK,
-              align="UpperLeft")] + bindings([0.5, 0], 232, font=26) + [
+        # The level's own tasks, filled in by the start screen.
+        label("Tasks", "Pick up every piece of litter (the bin counts them), then reach the flag.",
+              [0.5, 0], [0.5, 0], [0, 100], [1100, 40], font=28, color=INK, align="UpperLeft"),
+        label("Text", "Let go of jump early for a small hop.", [0.5, 0], [0.5, 0], [0, 150],
+              [1100, 50], font=26, color=INK, align="UpperLeft")] +
+        bindings([0.5, 0], 232, font=26) + [
         menu_button("Close", "button_close", 0, 200, [call(".", "CloseHelperScreen", MM)], 110)])
 
 
