@@ -1,0 +1,37 @@
+"""The playthrough of "World 2-2" as a route for plan_replays.py, which writes it to
+tests/replays/world22_<route>.json:
+
+    FENNICK=build/fennick python3 tools/levels/plan_replays.py world_2_2_routes
+
+The expected end is in tests/levels/World 2-2.json ("playthroughs").
+"""
+
+from plan_replays import SCREENS, jump
+
+SCENE = "World 2-2"
+REPLAY_PREFIX = "world22_"
+
+
+def shots(n, gap=18):
+    out = []
+    for _ in range(n):
+        out += [("tap", "F", 3), ("wait", gap)]
+    return out
+
+
+ROUTES = {
+    "boss": [("state", "Playing"), ("hold", "D"),
+             ("x", 12.4), jump(18),                # over the piranha's pool
+             ("x", 19.5), ("release", "D")]        # the launcher: shoot its seeds down
+            + shots(3) +
+            [("hold", "D"),
+             ("x", 25.3), jump(14),                # over the launcher, up the raised walk
+             ("x", 32.0), ("release", "D")]        # the flame spirits fly in: meet them
+            + shots(4) +
+            [("hold", "D"),
+             ("x", 45.8), jump(16),                # onto the moving plank
+             ("x", 49.9), jump(16),                # and off over the far lip
+             ("x", 82.0), ("release", "D"), ("wait", 10)]
+            + shots(14) +
+            [("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)],
+}
