@@ -26,6 +26,7 @@ constexpr Level kLevels[] = {
     {"World 1-1", "world11_finish.json"},
     {"World 2-1", "world21_boss.json"},
     {"World 2-2", "world22_boss.json"},
+    {"World 2-3", "world23_boss.json"},
 };
 
 std::optional<fen::Replay> Playthrough(const Level& level) {
