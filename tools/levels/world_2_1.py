@@ -4,8 +4,8 @@ brute (`BOSS_1`) waits. Run it after changing the layout:
     python3 tools/levels/world_2_1.py
 
 The approach: a flame jet, a wide pit crossed on a moving plank that will not wait, a fire
-ball's pit, a monster hanging from the crane, a flame on the terrace and a second, faster
-plank. The checkpoint stands before the quarry floor; the alarm wakes the brute and the
+ball's pit, a monster hanging from the crane, a flame on the terrace, a second, faster
+plank, then another fire ball, another monster and a terrace with two flames. The checkpoint stands before the quarry floor; the alarm wakes the brute and the
 spawner pipe, which drops coins and fire balls while the fight lasts, and a seed launcher at
 the far wall lobs seeds that a bullet shoots down. Bullet packs lie along the way, enough for
 the brute's twenty-five hits with some to spare; a jump on his head counts as a hit too.
@@ -17,9 +17,9 @@ from arena_kit import B, H, alarm, layers, moving_platform, pickup, screens
 from levelkit import CONTENT, Ground, Settings, copy, level_scene, write_json
 
 SETTINGS = Settings("World 2-1", level_no=1, next_level="World 2-2", timer=150,
-                    checkpoints=[2, 77], camera_min=(-0.5, -4), camera_max=(124.5, 12),
+                    checkpoints=[2, 107], camera_min=(-0.5, -4), camera_max=(154.5, 12),
                     music="MusicArenaQuarry", layers=layers("quarry"))
-LEVEL_RIGHT = 124.5
+LEVEL_RIGHT = 154.5
 
 PROFILE = [
     ("flat", 16),   # the start and the first flame jet
@@ -30,9 +30,13 @@ PROFILE = [
     ("gup", 4), ("flat", 8), ("gdown", 4),  # the terrace and its flame
     ("flat", 5),
     ("pit", 7),     # the faster plank
+    ("flat", 6),
+    ("pit", 2),     # a second fire ball
+    ("flat", 8),    # a second hanging monster
+    ("gup", 4), ("flat", 6), ("gdown", 4),  # the last terrace: two flames in a row
     ("flat", 52),   # checkpoint, alarm, the quarry floor
 ]
-BRUTE_X = 104
+BRUTE_X = 134
 
 
 def approach(ground):
@@ -43,16 +47,24 @@ def approach(ground):
              set_fields={"Monster:SpringJoint2D": {"connectedAnchor": [39, 5.6]}}),
         copy(H + "FlameJet.json", name="FlameJet 1", position=ground.on_ground(53),
              set_fields={"FlameFire": {"fireRate": 2.5}}),
+        copy(H + "FireBall.json", name="FireBall 1", position=[79.5, -0.4],
+             set_fields={"SimplePathedMoving": {"waitTime": 0.9}}),
+        copy(H + "MonsterIV.json", name="MonsterIV 1", position=[85, 2.6],
+             set_fields={"Monster:SpringJoint2D": {"connectedAnchor": [85, 5.6]}}),
+        copy(H + "FlameJet.json", name="FlameJet 2", position=ground.on_ground(94),
+             set_fields={"FlameFire": {"fireRate": 3}}),
+        copy(H + "FlameJet.json", name="FlameJet 3", position=ground.on_ground(97),
+             set_fields={"FlameFire": {"fireRate": 2}}),
     ]
 
 
 def arena(ground):
     return [
-        alarm(88, ground.on_ground(88)[1],
+        alarm(118, ground.on_ground(118)[1],
               ["/Boss/Brute", "/Boss/SpawnerPipe"]),
-        copy(H + "SpawnerPipe.json", name="SpawnerPipe", position=[97, 4.8],
+        copy(H + "SpawnerPipe.json", name="SpawnerPipe", position=[127, 4.8],
              set_fields={"AutoSpawn": {"maxItemsSpawned": 10, "TimeMin": 1.2, "TimeMax": 2.2}}),
-        copy(H + "SeedLauncher.json", name="SeedLauncher", position=[122, 1.37],
+        copy(H + "SeedLauncher.json", name="SeedLauncher", position=[152, 1.37],
              set_fields={"PathedProjectileSpawner": {"fireRate": 3.5}}),
         copy(B + "Brute.json", name="Brute", position=ground.on_ground(BRUTE_X),
              set_fields={"BOSS_1": {"damagePerHit": 4, "speed": 2}}),
@@ -62,7 +74,9 @@ def arena(ground):
 def pickups(ground):
     spots = [("BulletPack", 6), ("Coin", 9), ("Coin", 10), ("HealthBone", 26),
              ("BulletPack", 33), ("Coin", 50), ("Coin", 51), ("Coin", 52), ("HealthBone", 62),
-             ("BulletPack", 79), ("BulletPack", 86), ("BulletPack", 91), ("BulletPack", 93), ("HealthBone", 95)]
+             ("Coin", 76), ("Coin", 77), ("HealthBone", 91),
+             ("BulletPack", 109), ("BulletPack", 116), ("BulletPack", 121), ("BulletPack", 123),
+             ("HealthBone", 125)]
     return [pickup(kind, "%s %d" % (kind, i), ground.on_ground(x, 0.02))
             for i, (kind, x) in enumerate(spots)]
 

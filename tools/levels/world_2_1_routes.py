@@ -28,7 +28,11 @@ ROUTES = {
              ("x", 50.6), jump(18),                # the terrace's flame
              ("x", 64.8), jump(16),                # the faster plank
              ("x", 68.9), jump(16),
-             ("x", 92.0), ("release", "D"), ("wait", 10)]
+             ("x", 74.0), ("release", "D"), ("wait", 110), ("hold", "D"),  # let it fall
+             ("x", 77.6), jump(18),                # the second fire ball's pit
+             ("x", 92.2), jump(18),                # the two flames
+             ("x", 95.6), jump(18),
+             ("x", 122.0), ("release", "D"), ("wait", 10)]
             + shots(40) +
             [("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)],
 }
