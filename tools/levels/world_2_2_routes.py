@@ -31,7 +31,14 @@ ROUTES = {
             [("hold", "D"),
              ("x", 45.8), jump(16),                # onto the moving plank
              ("x", 49.9), jump(16),                # and off over the far lip
-             ("x", 82.0), ("release", "D"), ("wait", 10)]
+             ("x", 56.0), ("release", "D"), ("wait", 160), ("hold", "D"),  # the fire ball
+             ("x", 58.6), jump(18),
+             ("x", 64.2), ("release", "D"), ("tap", "A", 2), ("wait", 30)]  # the monster drops
+            + shots(3) +
+            [("hold", "D"),
+             ("x", 71.2), jump(18),                # the two flame jets
+             ("x", 75.2), jump(18),
+             ("x", 108.0), ("release", "D"), ("wait", 10)]
             + shots(14) +
             [("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)],
 }
