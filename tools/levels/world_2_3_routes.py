@@ -23,7 +23,7 @@ def fight(rounds):
     """Shoot from the supply drop; each dive pushes the hero back, so walk back to it."""
     out = []
     for _ in range(rounds):
-        out += [("hold", "D"), ("x", 63.0), ("release", "D")] + shots(8, gap=10)
+        out += [("hold", "D"), ("x", 79.0), ("release", "D")] + shots(8, gap=10)
     return out
 
 
@@ -36,7 +36,12 @@ ROUTES = {
              ("hold", "D"), ("x", 37.6), jump(16), # onto it
              ("x", 40.6), ("release", "D"), ("wait", 80),   # ride it over
              ("hold", "D"), jump(16),              # and off over the far lip
-             ("x", 63.0), ("release", "D"), ("wait", 10)]
+             ("x", 59.0), ("release", "D")]        # the flame spirits come: shoot them
+            + shots(4) +
+            [("hold", "D"), ("x", 64.0), ("release", "D")]  # the launcher's seeds
+            + shots(4) +
+            [("hold", "D"), ("x", 70.2), jump(14),  # over the launcher
+             ("x", 79.0), ("release", "D"), ("wait", 10)]
             + fight(14) +
             [("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)],
 }
