@@ -40,11 +40,16 @@ def pickup(kind, name, at):
     return copy(T + "pickups/%s.json" % kind, name=name, position=at)
 
 
-def screens(closing_line):
-    """What an arena sets in its copy of the level screens: no litter counter (an arena has
-    no litter), and the hero's own line on the finish panel."""
+def screens(scene, place, task, closing_line):
+    """What an arena sets in its copy of the level screens: its own start card (name, place,
+    task), no litter counter (an arena has no litter), and the hero's own line on the finish
+    panel."""
     gui = "Canvas/GUI/"
-    return {gui + "LitterBox:Image": {"enabled": False},
+    card = "Canvas/Start/Card/"
+    return {card + "Title:Text": {"text": scene},
+            card + "Subtitle:Text": {"text": place},
+            card + "Hint:Text": {"text": task},
+            gui + "LitterBox:Image": {"enabled": False},
             gui + "LitterBox/LitterIcon:Image": {"enabled": False},
             gui + "LitterBox/Litter:Text": {"enabled": False},
             gui + "LitterCaption:Text": {"enabled": False},

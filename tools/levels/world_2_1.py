@@ -91,7 +91,8 @@ def build():
         ("Pickups", pickups(ground)),
         ("Hazards", approach(ground)),
         ("Boss", arena(ground)),
-    ], screens_set=screens("The brute is down. On to the ruins!"))
+    ], screens_set=screens("World 2-1", "The quarry", "Beat the brute!",
+        "The brute is down. On to the ruins!"))
 
 
 if __name__ == "__main__":

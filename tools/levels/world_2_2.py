@@ -87,7 +87,8 @@ def build():
         ("Pickups", pickups(ground)),
         ("Hazards", approach(ground)),
         ("Boss", arena(ground)),
-    ], screens_set=screens("No more stones! The cliffs are next."))
+    ], screens_set=screens("World 2-2", "The sunken ruins", "Beat the stone thrower!",
+        "No more stones! The cliffs are next."))
 
 
 if __name__ == "__main__":

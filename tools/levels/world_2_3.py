@@ -94,7 +94,8 @@ def build():
         ("Pickups", pickups(ground)),
         ("Hazards", approach(ground)),
         ("Boss", arena(ground)),
-    ], screens_set=screens("The skies are clear. World 2 is won!"))
+    ], screens_set=screens("World 2-3", "The storm cliffs", "Beat the flyer!",
+        "The skies are clear. World 2 is won!"))
 
 
 if __name__ == "__main__":
