@@ -31,9 +31,15 @@ def moving_platform(name, x, top, waypoints, speed=1.6, wait=0.6):
              waitTime=wait, easeAmount=1)])
 
 
-def alarm(x, y, targets):
-    return copy(H + "AlarmTrigger.json", name="AlarmTrigger", position=[x, y],
-                set_fields={"DetectPlayerAndSendMessage": {"Targets": targets}})
+def alarm(x, y, targets, group="/Boss/"):
+    """The boss's alarm at x, and a gate just before it that switches the alarm on as the
+    hero walks in. The alarm fires once, and a death stops the thrower's volleys and the
+    spawners; the gate answers to the arena's checkpoint, so after a continue it arms the
+    alarm again and the arena wakes once more."""
+    gate = copy(H + "MonsterGate.json", name="AlarmGate", position=[x - 1.5, y],
+                set_fields={"MonsterTriggerHelper": {"Monsters": [group + "AlarmTrigger"]}})
+    return [gate, copy(H + "AlarmTrigger.json", name="AlarmTrigger", position=[x, y],
+                       set_fields={"DetectPlayerAndSendMessage": {"Targets": targets}})]
 
 
 def pickup(kind, name, at):

@@ -60,7 +60,7 @@ def approach(ground):
 
 def arena(ground):
     return [
-        alarm(118, ground.on_ground(118)[1],
+        *alarm(118, ground.on_ground(118)[1],
               ["/Boss/Brute", "/Boss/SpawnerPipe"]),
         copy(H + "SpawnerPipe.json", name="SpawnerPipe", position=[127, 4.8],
              set_fields={"AutoSpawn": {"maxItemsSpawned": 10, "TimeMin": 1.2, "TimeMax": 2.2}}),

@@ -62,7 +62,7 @@ def approach(ground):
 
 def arena(ground):
     return [
-        alarm(90, ground.on_ground(90)[1], ["/Boss/Thrower", "/Boss/SpawnerPipe"]),
+        *alarm(90, ground.on_ground(90)[1], ["/Boss/Thrower", "/Boss/SpawnerPipe"]),
         copy(H + "SpawnerPipe.json", name="SpawnerPipe", position=[102, 4.8],
              set_fields={"AutoSpawn": {"maxItemsSpawned": 8, "TimeMin": 1.5, "TimeMax": 2.5}}),
         copy(B + "Thrower.json", name="Thrower", position=ground.on_ground(THROWER_X),

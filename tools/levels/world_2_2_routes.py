@@ -1,12 +1,12 @@
 """The playthrough of "World 2-2" as a route for plan_replays.py, which writes it to
-tests/replays/world22_<route>.json:
+tests/replays/world22_<route>.json (the fight, and a death in it with a continue):
 
     FENNICK=build/fennick python3 tools/levels/plan_replays.py world_2_2_routes
 
 The expected end is in tests/levels/World 2-2.json ("playthroughs").
 """
 
-from plan_replays import SCREENS, jump
+from plan_replays import CONTINUE, SCREENS, jump
 
 SCENE = "World 2-2"
 REPLAY_PREFIX = "world22_"
@@ -19,8 +19,8 @@ def shots(n, gap=18):
     return out
 
 
-ROUTES = {
-    "boss": [("state", "Playing"), ("hold", "D"),
+# From the start to the thrower's court.
+APPROACH = ([("state", "Playing"), ("hold", "D"),
              ("x", 12.4), jump(18),                # over the piranha's pool
              ("x", 19.5), ("release", "D")]        # the launcher: shoot its seeds down
             + shots(3) +
@@ -37,8 +37,20 @@ ROUTES = {
             + shots(3) +
             [("hold", "D"),
              ("x", 71.2), jump(18),                # the two flame jets
-             ("x", 75.2), jump(18),
-             ("x", 108.0), ("release", "D"), ("wait", 10)]
-            + shots(14) +
-            [("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)],
+             ("x", 75.2), jump(18)])
+
+# Into the court and the thrower beaten from close by.
+FIGHT = ([("hold", "D"), ("x", 108.0), ("release", "D"), ("wait", 10)]
+         + shots(14) +
+         [("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)])
+
+# Standing before the thrower without a shot until his stones win, then on from the
+# checkpoint: the alarm's gate arms it again, and he throws once more.
+DEATH = [("hold", "D"), ("x", 108.0), ("release", "D"),
+         ("state", "Dead"), ("shown", CONTINUE), ("wait", 10), ("click", CONTINUE),
+         ("state", "Playing"), ("wait", 25)]
+
+ROUTES = {
+    "boss": APPROACH + FIGHT,
+    "continue": APPROACH + DEATH + FIGHT,
 }

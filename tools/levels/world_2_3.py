@@ -58,7 +58,7 @@ def arena(ground):
         obj("Perch %d" % i, position=[x, y]) for i, (x, y) in enumerate(PERCHES)])
     return [
         perches,
-        alarm(78, ground.on_ground(78)[1],
+        *alarm(78, ground.on_ground(78)[1],
               ["/Boss/Flyer", "/Boss/SpawnerPipe", "/Boss/SupplyDrop"]),
         # A few bullet packs dropped early in the fight, where the hero makes his stand (all
         # of them down before the flyer can fall, so none lands once the level is won).
