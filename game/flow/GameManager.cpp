@@ -122,6 +122,9 @@ void GameManager::SetSavedPoints(int points) {
 void GameManager::Awake() {
   if (SceneRules::InBunnyScene()) return;
   Instance = this;
+  // An arena entered other than by its level button (a replay, the command line) still
+  // raises world 2's key when it is won, never world 1's.
+  if (SceneRules::InArena()) GlobalValue::worldPlaying = SceneRules::kArenaWorld;
   SceneCarryOver::Track(Object());
   State = GameState::Menu;
   Player = SceneLookup::FindActive<game::Player>();

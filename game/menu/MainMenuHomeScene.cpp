@@ -44,6 +44,7 @@ FEN_REGISTER(MainMenuHomeScene) {
   t.Field("LevelsChoose", &MainMenuHomeScene::LevelsChoose);
   t.Field("CharacterChoose", &MainMenuHomeScene::CharacterChoose);
   t.Field("WorldLevel", &MainMenuHomeScene::WorldLevel);
+  t.Field("LaterWorldsLevels", &MainMenuHomeScene::LaterWorldsLevels);
   t.Field("soundManager", &MainMenuHomeScene::soundManager);
   t.Field("websiteLink", &MainMenuHomeScene::websiteLink);
   t.Op("OpenWorldChoose", &MainMenuHomeScene::OpenWorldChoose);
@@ -76,6 +77,7 @@ void MainMenuHomeScene::Start() {
   S::Show(StartMenu, true);
   S::Show(WorldsChoose, false);
   S::Show(LevelsChoose, false);
+  for (const Ref<GameObject>& levels : LaterWorldsLevels) S::Show(levels, false);
   // Waking the cover registers it, and it hides itself at once.
   S::Show(LoadingScreen, true);
   S::Show(CharacterChoose, false);
@@ -88,6 +90,14 @@ void MainMenuHomeScene::PlayClick() {
 // Opens the levels of a world, its first level button open whatever the store says.
 void MainMenuHomeScene::OpenWorld(int world) {
   PlayClick();
+  size_t later = size_t(world - 2);
+  if (world >= 2 && later < LaterWorldsLevels.size() && LaterWorldsLevels[later]) {
+    // A later world has a level choice of its own; its first level is open by its key's
+    // default, and world 1's buttons are not touched from here.
+    ShowLevelChoice(world);
+    S::Show(WorldsChoose, false);
+    return;
+  }
   S::Show(LevelsChoose, true);
   S::Show(WorldsChoose, false);
   size_t index = size_t(world - 1);
@@ -95,10 +105,17 @@ void MainMenuHomeScene::OpenWorld(int world) {
     WorldLevel[index]->ShowUnlocked();
 }
 
+// Shows the level choice of `world` and hides every other one.
+void MainMenuHomeScene::ShowLevelChoice(int world) {
+  S::Show(LevelsChoose, world == 1);
+  for (size_t i = 0; i < LaterWorldsLevels.size(); ++i)
+    S::Show(LaterWorldsLevels[i], int(i) + 2 == world);
+}
+
 void MainMenuHomeScene::OpenWorldChoose() {
   PlayClick();
   S::Show(WorldsChoose, true);
-  S::Show(LevelsChoose, false);
+  ShowLevelChoice(0);
 }
 
 void MainMenuHomeScene::CloseWorldChoose() {

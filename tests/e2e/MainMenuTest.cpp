@@ -417,4 +417,52 @@ TEST_F(MainMenuTest, EveryButtonIsBigEnoughToTouchAndReachableByKeys) {
   EXPECT_GE(buttons, 20);
 }
 
+// ---- world 2 ----
+
+constexpr const char* kWorld2 = "/StartMenu/WorldsChoose/Card/World2";
+constexpr const char* kArenas = "/StartMenu/LevelsChoose2";
+
+std::string ArenaButton(int arena) {
+  return std::string(kArenas) + "/Card/Level" + std::to_string(arena);
+}
+
+// World 2 opens once world 1's last level is won ("WorldReached" 2, which finishing it
+// stores); its arena buttons then follow world 2's key "2", never world 1's "LevelReached".
+TEST_F(MainMenuTest, WorldTwoOpensOnceWorldOneIsWonAndItsArenasFollowItsOwnKey) {
+  struct Case {
+    const char* what;
+    Prefs store;
+    bool worldOpen;
+    int lastArenaOpen;  // 0: the arena choice does not open
+  };
+  const Case cases[] = {
+      {"fresh store", {}, false, 0},
+      {"world 1 played to its last level, not won", {{"LevelReached", 5}, {"1", 5}}, false, 0},
+      {"world 1 won", {{"WorldReached", 2}, {"LevelReached", 5}}, true, 1},
+      {"first arena won", {{"WorldReached", 2}, {"2", 2}}, true, 2},
+      {"every arena won", {{"WorldReached", 2}, {"2", 4}, {"LevelReached", 1}}, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json dump = Play({kCloseHelp, kPlay, kWorld2}, StoreWith(c.store));
+    EXPECT_EQ(Field(dump, kWorld2, "Button", "interactable"), c.worldOpen);
+    EXPECT_EQ(Shown(dump, std::string(kWorld2) + "/Lock"), !c.worldOpen);
+    EXPECT_EQ(Shown(dump, kArenas), c.worldOpen);
+    EXPECT_FALSE(Shown(dump, kLevels)) << "world 1's levels stay closed";
+    for (int arena = 1; c.worldOpen && arena <= 3; ++arena) {
+      SCOPED_TRACE("arena " + std::to_string(arena));
+      bool open = arena <= c.lastArenaOpen;
+      EXPECT_EQ(Field(dump, ArenaButton(arena), "Button", "interactable"), open);
+      EXPECT_EQ(Shown(dump, ArenaButton(arena) + "/Lock"), !open);
+    }
+  }
+}
+
+TEST_F(MainMenuTest, TheFirstArenaLoadsAsWorldTwo) {
+  json dump = Play({kCloseHelp, kPlay, kWorld2, ArenaButton(1)}, StoreWith({{"WorldReached", 2}}));
+  EXPECT_EQ(SceneName(dump), "World 2-1");
+  EXPECT_EQ(dump["statics"]["GlobalValue.worldPlaying"], 2);
+  EXPECT_EQ(dump["statics"]["GlobalValue.levelPlaying"], 1);
+}
+
 }  // namespace

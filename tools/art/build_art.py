@@ -32,6 +32,7 @@ import story_props  # noqa: E402
 import farm_cave  # noqa: E402
 import farm  # noqa: E402
 import facility  # noqa: E402
+import arenas  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -184,8 +185,9 @@ def main():
     farm.build()
     farm.build_controllers()
     facility.build()
-    # Last, so the gradient ids of the art before it stay as they were.
+    # Last, so the gradient ids of the art before them stay as they were.
     river.build()
+    arenas.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
                 story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC + facility.DOC)

@@ -161,6 +161,7 @@ def managers():
         LevelsChoose="/StartMenu/LevelsChoose", CharacterChoose="/CharacterChoose",
         LoadingScreen="/Loading",
         WorldLevel=["/StartMenu/LevelsChoose/Card/Level%d" % n for n in range(1, LEVELS + 1)],
+        LaterWorldsLevels=["/StartMenu/LevelsChoose2"],
         websiteLink="https://fennick.example.org")])
     # Each of these two is kept for the whole run: an object of its own, so a second visit's
     # copy can remove itself whole.
@@ -227,20 +228,24 @@ BAND_Y, BAND_H = 388, 330
 
 
 def world_choice():
-    def world(name, number, caption, open_):
+    def world(name, number, caption, picture):
+        # World 1 is always open; a later world's button opens itself once the world before it
+        # is won (MainMenu_World), its lock shown until then.
+        later = number > 1
         children = [
             obj("Picture", components=[rect(TOP, TOP, [0, 16], [280, 112]),
-                                       image("art/background/hills_far.svg", raycast=False)]),
+                                       image("art/background/%s.svg" % picture, raycast=False)]),
             label("Caption", caption, BOTTOM, BOTTOM, [0, -12], [300, 60], font=32, color=INK)]
-        if not open_:
+        if later:
             children.append(icon("Lock", "icon_lock", TOP, TOP, [0, 24], 96))
         btn = comp("Button", onClick=[call("/HomeScene", "OpenWorld%d" % number, HOME)],
-                   navigable=open_, selectedColor=SELECTED, interactable=open_, disabledColor=[0.7, 0.7, 0.7, 1])
+                   navigable=not later, selectedColor=SELECTED, interactable=not later,
+                   disabledColor=[0.7, 0.7, 0.7, 1])
         return obj(name, components=[
-            rect(CENTRE, CENTRE, [-170 if open_ else 170, 28], [320, 200]),
+            rect(CENTRE, CENTRE, [-170 if number == 1 else 170, 28], [320, 200]),
             image("art/ui/panel.svg", color=[0.86, 0.95, 1, 1]), btn,
             comp("MainMenu_World", worldNumber=number,
-                 Locked=None if open_ else "/StartMenu/WorldsChoose/Card/World%d/Lock" % number)],
+                 Locked="/StartMenu/WorldsChoose/Card/World%d/Lock" % number if later else None)],
             children=children)
     back = round_button("Back", "button_back", TOP_LEFT, [70, 70], 110,
                         [call("/HomeScene", "CloseWorldChoose", HOME)])
@@ -248,26 +253,35 @@ def world_choice():
                   active=False, children=[card("Card", [0, BAND_Y - 360], [900, BAND_H], [
         label("Title", "Choose a world", TOP, TOP, [0, 18], [700, 56], font=40, color=INK),
         back,
-        world("World1", 1, "World 1: Park", True),
-        world("World2", 2, "Coming soon", False)])])
+        world("World1", 1, "World 1: Park", "hills_far"),
+        world("World2", 2, "World 2: Arenas", "arena_quarry_far")])])
 
 
-def level_choice():
+def level_choice(world=1, scenes=None, title="World 1: choose a level"):
+    """A world's level buttons: world 1's follow "LevelReached", a later world's its key."""
+    scenes = scenes or ["World 1-%d" % n for n in range(1, LEVELS + 1)]
     buttons = []
     gap = 188
-    for n in range(1, LEVELS + 1):
+    for n, scene in enumerate(scenes, 1):
+        fields = {"levelNumber": n, "loadscene": scene}
+        if world != WORLD:
+            fields["worldNumber"] = world
         buttons.append(copy(LEVEL_TEMPLATE, "Level%d" % n, set_fields={
             "RectTransform": {"anchorMin": CENTRE, "anchorMax": CENTRE,
-                              "anchoredPosition": [(n - 3) * gap, 40]},
-            "MainMenu_Level": {"levelNumber": n, "loadscene": "World 1-%d" % n},
+                              "anchoredPosition": [(2 * n - len(scenes) - 1) * gap // 2, 40]},
+            "MainMenu_Level": fields,
             "Number:Text": {"text": str(n)}}))
     back = round_button("Back", "button_back", TOP_LEFT, [70, 70], 110,
                         [call("/HomeScene", "OpenWorldChoose", HOME)])
-    return canvas("LevelsChoose", cancel=call("/HomeScene", "OpenWorldChoose", HOME),
+    name = "LevelsChoose" if world == WORLD else "LevelsChoose%d" % world
+    return canvas(name, cancel=call("/HomeScene", "OpenWorldChoose", HOME),
                   active=False, children=[card("Card", [0, BAND_Y - 360], [1100, BAND_H], [
-                      label("Title", "World 1: choose a level", TOP, TOP, [0, 18], [700, 56],
+                      label("Title", title, TOP, TOP, [0, 18], [700, 56],
                             font=40, color=INK),
                       back] + buttons)])
+
+
+ARENAS = ["World 2-1", "World 2-2", "World 2-3"]
 
 
 def start_menu():
@@ -283,7 +297,7 @@ def start_menu():
         facebookLink="https://www.facebook.com/fennickgame",
         twitterLink="https://twitter.com/fennickgame")],
         children=[hero, logo, bottom_row(), links(), quit_button(), options_button(), world_choice(),
-                  level_choice()])
+                  level_choice(), level_choice(2, ARENAS, "World 2: choose an arena")])
 
 
 def shop():
