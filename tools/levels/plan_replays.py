@@ -13,6 +13,8 @@ Route steps:
     ("wait", frames)                      let time pass
     ("state", name)                       wait until the game manager's state is `name`
     ("shown", path)                       wait until the object at `path` is active
+    ("object_x", path, ">=" or "<=", X)   wait until the object at `path` has passed x = X
+                                          (a moving platform, an enemy)
     ("click", path)                       press and release an interface button
 """
 
@@ -90,6 +92,11 @@ class Planner:
         elif kind == "shown":
             self.advance_until(lambda d: bool(find(d, s[1]) and
                                               find(d, s[1])["activeInHierarchy"]))
+        elif kind == "object_x":
+            def passed(d, path=s[1], ahead=s[2] == ">=", x=s[3]):
+                o = find(d, path)
+                return bool(o) and (o["position"][0] >= x if ahead else o["position"][0] <= x)
+            self.advance_until(passed)
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)
