@@ -53,7 +53,7 @@ class Planner:
     def button(self, kind, path, frame):
         self.events.append({"frame": frame, "type": kind, "path": path})
 
-    def advance_until(self, test, limit=6000):
+    def advance_until(self, test, limit=12000):
         """The first frame at or after the current one whose state passes `test`."""
         lo = self.frame
         hi = lo

@@ -27,7 +27,7 @@ SETTINGS = Settings("World 1-2", level_no=2, next_level="WolfTrappedScene", time
                     # x of each checkpoint, in the order the hero meets them
                     checkpoints=[2, 41, 83, 142, 192],
                     camera_min=(-0.5, -4), camera_max=(233, 13), cures=True,
-                    music="MusicPark")
+                    music="MusicWood", layers=WOOD_LAYERS)
 LEVEL_RIGHT = 235.5
 
 PROFILE = [
@@ -163,11 +163,12 @@ def litter(ground):
 def decor(ground):
     out = []
     for i, x in enumerate((8, 27, 45, 63, 79, 115, 138, 160, 186, 200, 224)):
+        kind = ("mushroom_red", "mushroom_brown")[i % 2]
         out.append(obj("Mushroom %d" % i, position=ground.on_ground(x, -0.05), components=[
-            sprite("art/plants/plant_cured.svg", order=-1)]))
+            sprite("art/wood/%s.svg" % kind, order=-1)]))
     for i, x in enumerate((18.5, 49, 91, 128.5, 176, 214)):
         out.append(obj("Fern %d" % i, position=ground.on_ground(x, -0.05), components=[
-            sprite("art/plants/plant_cured.svg", order=-2)]))
+            sprite("art/wood/fern.svg", order=-2)]))
     return out
 
 

@@ -40,10 +40,10 @@ def road(die=False):
              ("hold", "D"), ("x", 91.2), *spray(30),  # the child
              ("hold", "D"), ("x", 95.8), *spray(30),  # the pond
              ("hold", "D"), ("x", 99.0), *spray(80),  # the second plant
-             ("hold", "D"), ("x", 101.7), jump(20),  # the bobbing platforms
+             ("hold", "D"), ("x", 101.7), jump(20),  # onto the lift, then the swing
              ("x", 104.9), ("release", "D"), ("wait", 20), ("hold", "D"),
              ("x", 105.9), jump(20),
-             ("x", 111.2), jump(14),
+             ("x", 111.2), jump(14),                # off the swing
              ("x", 123.0), ("release", "D"), ("tap", "A", 2),   # shoot the crow behind
              ("object_x", CROW % 1, ">=", 120.6), ("tap", "F", 3), ("wait", 20),
              ("tap", "D", 2), ("wait", 20),
@@ -52,9 +52,12 @@ def road(die=False):
              ("x", 132.6), jump(10),                # the snail
              ("x", 179.4), jump(14),                # the last small pit
              ("x", 213.0), jump(14),                # the sludge by the cave
-
-             ]
+             ("x", 233.0), ("release", "D"),        # into the cave after the wolf
+             # The trapped wolf's scene and the bunny's play by themselves.
+             ("shown", SCREENS + "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"),
+             ("wait", 260)]
     return steps
+
 
 
 ROUTES = {
