@@ -96,26 +96,32 @@ def enemies(ground):
     ]
 
 
+def walkway(top_y):
+    """What the hero stands on: a one-way edge, tagged so he may jump up through it."""
+    return obj("Top", tag="Through", layer="Through", position=[0, top_y], components=[
+        comp("EdgeCollider2D", points=[[-1.5, 0], [1.5, 0]])])
+
+
 def carrier(name, x, top, travel, speed=2.0):
-    """A platform that carries what stands on it along `travel` and back. Its rays are spaced
-    closer than the hero is wide, so a rider is always found."""
-    return obj(name, tag="Through", layer="Through", position=[x, top - 0.2], components=[
+    """A platform that carries what stands on it along `travel` and back. Its box (on a layer
+    the hero's rays ignore) finds the riders; its rays are spaced closer than the hero is
+    wide, so a rider is always found."""
+    return obj(name, layer="Platform", position=[x, top - 0.2], components=[
         sprite(LEVEL_ART + "platform_oneway.svg", order=1), kinematic(),
         box([3, 0.4]),
         comp("PlatformController", passengerMask=["Player"], verticalRayCount=6,
              horizontalRayCount=3, localWaypoints=[[0, 0, 0], list(travel) + [0]],
-             speed=speed, waitTime=0.6, easeAmount=1.5)])
+             speed=speed, waitTime=0.6, easeAmount=1.5)], children=[walkway(0.2)])
 
 
 def swing(name, x, top, amplitude, frequency):
     """A platform that swings from side to side and takes the hero along while he stands on
-    it."""
-    return obj(name, tag="Through", layer="Through", position=[x, top - 0.2], components=[
+    it (in its trigger, on a layer his rays ignore)."""
+    return obj(name, layer="Trigger", position=[x, top - 0.2], components=[
         sprite(LEVEL_ART + "platform_oneway.svg", order=1), kinematic(),
-        comp("EdgeCollider2D", points=[[-1.5, 0.2], [1.5, 0.2]]),
         box([2.8, 0.6], offset=[0, 0.5], trigger=True),
         comp("OscillatePlatforms", amplitude=amplitude, frequency=frequency, moveSpeed=0,
-             horizontalOscillation=True)])
+             horizontalOscillation=True)], children=[walkway(0.2)])
 
 
 def platforms():

@@ -29,8 +29,8 @@ def road(die=False):
              ("x", 38.8), ("release", "D"), ("wait", 4),   # the beetle comes: two shots
              ("tap", "F", 3), ("wait", 22), ("tap", "F", 3), ("wait", 10),
              ("tap", "A", 2), ("object_x", CROW % 0, ">=", 38.2), ("tap", "X", 3),  # headbutt
-             ("wait", 20), ("hold", "D"),
-             ("x", 51.5), ("release", "D"),         # wait for the ferry
+             ("wait", 20), ("hold", "D")]
+    steps += [("x", 51.5), ("release", "D"),         # wait for the ferry
              ("object_x", FERRY, ">=", 58.3), ("object_x", FERRY, "<=", 54.7),
              ("hold", "D"), ("x", 54.6), ("release", "D"),
              ("x", 57.8), ("hold", "D"),
@@ -50,7 +50,13 @@ def road(die=False):
              ("hold", "D"), ("x", 130.6), ("release", "D"), ("wait", 6),  # the beetle
              ("tap", "F", 3), ("wait", 22), ("tap", "F", 3), ("wait", 30), ("hold", "D"),
              ("x", 132.6), jump(10),                # the snail
-             ("x", 179.4), jump(14),                # the last small pit
+             ("x", 179.4)]
+    if die:
+        # Into the last small pit; back at the fourth checkpoint, the litter still counted.
+        steps += [("x", 181.0), ("state", "Dead"), ("release", "D"),
+                  ("shown", CONTINUE), ("wait", 10), ("click", CONTINUE),
+                  ("state", "Playing"), ("wait", 25), ("hold", "D"), ("x", 179.4)]
+    steps += [jump(14),                             # the last small pit
              ("x", 213.0), jump(14),                # the sludge by the cave
              ("x", 233.0), ("release", "D"),        # into the cave after the wolf
              # The trapped wolf's scene and the bunny's play by themselves.
@@ -62,4 +68,5 @@ def road(die=False):
 
 ROUTES = {
     "finish": road(),
+    "death": road(die=True),
 }
