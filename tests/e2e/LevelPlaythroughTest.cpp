@@ -142,6 +142,10 @@ TEST_P(LevelPlaythrough, EndsAsDescribed) {
     const int stored = prefs.value("Level2SCORE", 0);  // read with that default
     EXPECT_EQ(stored, (*gm)["Point"].get<int>());
     EXPECT_EQ((*panel)["score"].get<int>(), stored + kBunnySceneSeconds);
+    // With the level's manager carried over (a playthrough from the level), its coins.
+    if (want.contains("state")) {
+      EXPECT_EQ(prefs.value("Coins", -1), (*gm)["Coin"].get<int>());
+    }
     return;
   }
   // The time bonus is shown, never stored: the panel's score is the points plus the seconds

@@ -31,39 +31,38 @@ def road(die=False):
              ("tap", "A", 2), ("object_x", CROW % 0, ">=", 38.2), ("tap", "X", 3),  # headbutt
              ("wait", 20), ("hold", "D")]
     steps += [("x", 51.5), ("release", "D"),         # wait for the ferry
-             ("object_x", FERRY, ">=", 58.3), ("object_x", FERRY, "<=", 54.7),
-             ("hold", "D"), ("x", 54.6), ("release", "D"),
-             ("x", 57.8), ("hold", "D"),
-             ("x", 70.6), jump(14),                 # stomp the sludge on the step
-             ("x", 75.4), *spray(80),               # the sick plant
-             ("hold", "D"), ("x", 87.2), *spray(80),  # the bee
-             ("hold", "D"), ("x", 91.2), *spray(30),  # the child
-             ("hold", "D"), ("x", 95.8), *spray(30),  # the pond
-             ("hold", "D"), ("x", 99.0), *spray(80),  # the second plant
-             ("hold", "D"), ("x", 101.7), jump(20),  # onto the lift, then the swing
-             ("x", 104.9), ("release", "D"), ("wait", 20), ("hold", "D"),
-             ("x", 105.9), jump(20),
-             ("x", 111.2), jump(14),                # off the swing
-             ("x", 123.0), ("release", "D"), ("tap", "A", 2),   # shoot the crow behind
-             ("object_x", CROW % 1, ">=", 120.6), ("tap", "F", 3), ("wait", 20),
-             ("tap", "D", 2), ("wait", 20),
-             ("hold", "D"), ("x", 130.6), ("release", "D"), ("wait", 6),  # the beetle
-             ("tap", "F", 3), ("wait", 22), ("tap", "F", 3), ("wait", 30), ("hold", "D"),
-             ("x", 132.6), jump(10),                # the snail
-             ("x", 179.4)]
+              ("object_x", FERRY, ">=", 58.3), ("object_x", FERRY, "<=", 54.7),
+              ("hold", "D"), ("x", 54.6), ("release", "D"),
+              ("x", 57.8), ("hold", "D"),
+              ("x", 70.6), jump(14),                 # stomp the sludge on the step
+              ("x", 75.4), *spray(80),               # the sick plant
+              ("hold", "D"), ("x", 87.2), *spray(80),  # the bee
+              ("hold", "D"), ("x", 91.2), *spray(30),  # the child
+              ("hold", "D"), ("x", 95.8), *spray(30),  # the pond
+              ("hold", "D"), ("x", 99.0), *spray(80),  # the second plant
+              ("hold", "D"), ("x", 101.7), jump(20),  # onto the lift, then the swing
+              ("x", 104.9), ("release", "D"), ("wait", 20), ("hold", "D"),
+              ("x", 105.9), jump(20),
+              ("x", 111.2), jump(14),                # off the swing
+              ("x", 123.0), ("release", "D"), ("tap", "A", 2),   # shoot the crow behind
+              ("object_x", CROW % 1, ">=", 120.6), ("tap", "F", 3), ("wait", 20),
+              ("tap", "D", 2), ("wait", 20),
+              ("hold", "D"), ("x", 130.6), ("release", "D"), ("wait", 6),  # the beetle
+              ("tap", "F", 3), ("wait", 22), ("tap", "F", 3), ("wait", 30), ("hold", "D"),
+              ("x", 132.6), jump(10),                # the snail
+              ("x", 179.4)]
     if die:
         # Into the last small pit; back at the fourth checkpoint, the litter still counted.
         steps += [("x", 181.0), ("state", "Dead"), ("release", "D"),
                   ("shown", CONTINUE), ("wait", 10), ("click", CONTINUE),
                   ("state", "Playing"), ("wait", 25), ("hold", "D"), ("x", 179.4)]
     steps += [jump(14),                             # the last small pit
-             ("x", 213.0), jump(14),                # the sludge by the cave
-             ("x", 233.0), ("release", "D"),        # into the cave after the wolf
-             # The trapped wolf's scene and the bunny's play by themselves.
-             ("shown", SCREENS + "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"),
-             ("wait", 260)]
+              ("x", 213.0), jump(14),                # the sludge by the cave
+              ("x", 233.0), ("release", "D"),        # into the cave after the wolf
+              # The trapped wolf's scene and the bunny's play by themselves.
+              ("shown", SCREENS + "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"),
+              ("wait", 260)]
     return steps
-
 
 
 ROUTES = {
