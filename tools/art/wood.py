@@ -83,9 +83,9 @@ def wood_near():
     d = Doc(W, h)
     ground = 560
     for x, s in ((160, 1.0), (640, 1.15), (1100, 0.9), (1560, 1.05)):
-        d.add(wrapped(x, 160 * s, lambda xx, s=s: oak(xx, ground, s)))
+        d.add(wrapped(x, 230 * s, lambda xx, s=s: oak(xx, ground, s)))
     for x in (400, 880, 1330, 1800):
-        d.add(wrapped(x, 60, lambda xx: fern_shape(xx, ground + 4, 1.2, "#4f9a48")))
+        d.add(wrapped(x, 100, lambda xx: fern_shape(xx, ground + 4, 1.2, "#4f9a48")))
     strip = ridge(ground, [(6, 4, 0.0), (12, 2, 1.0)])
     d.add(path(poly_d(strip + [(W, h), (0, h)]), "#3f7f3a"))
     d.add(path(poly_d(strip, closed=False), None, "#6cb85a", 4))
