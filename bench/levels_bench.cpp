@@ -28,6 +28,9 @@ constexpr Level kLevels[] = {
     {"World 2-1", "world21_boss.json"},
     {"World 2-2", "world22_boss.json"},
     {"World 2-3", "world23_boss.json"},
+    {"World 1-2", "world12_finish.json"},  // on through the cave to the bunny's panel
+    {"WolfTrappedScene", "wolftrapped_to_bunny.json"},
+    {"BunnyScene", "bunny_finish.json"},
 };
 
 std::optional<fen::Replay> Playthrough(const Level& level) {

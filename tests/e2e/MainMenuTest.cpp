@@ -218,6 +218,33 @@ TEST_F(MainMenuTest, ALockedLevelButtonLoadsNothing) {
   EXPECT_EQ(Field(dump, LevelButton(2), "Button", "interactable"), false);
 }
 
+// ---- the story goes on ----
+
+TEST_F(MainMenuTest, AnUnlockedLevelTwoButtonLoadsWorld12) {
+  json dump = Play({kCloseHelp, kPlay, kWorld1, LevelButton(2)},
+                   StoreWith({{"LevelReached", 2}, {"QuillmossGameFirstTime", 1}}));
+  EXPECT_EQ(SceneName(dump), "World 1-2");
+}
+
+// The park's own finish replay, then its panel's Next.
+TEST_F(MainMenuTest, NextOnTheParksFinishPanelLoadsWorld12) {
+  std::ifstream in(ReplayFile("world11_finish.json"));
+  json replay = json::parse(in, nullptr, false);
+  ASSERT_TRUE(replay.is_object());
+  int frame = replay["frames"].get<int>() + 1;
+  const std::string next = "/LevelScreens/Canvas/Finish/Card/Buttons/Next";
+  replay["events"].push_back({{"frame", frame}, {"type", "buttonDown"}, {"path", next}});
+  replay["events"].push_back({{"frame", frame + 3}, {"type", "buttonUp"}, {"path", next}});
+  replay["frames"] = frame + 60;
+  std::string path = (dir / "next.json").string();
+  std::ofstream(path) << replay.dump(1);
+  json dump = Run(path, ":memory:");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(SceneName(dump), "World 1-2");
+  for (const json& line : dump["log"])
+    EXPECT_NE(line["level"], "error") << line["text"].get<std::string>();
+}
+
 // ---- characters and shop ----
 
 TEST_F(MainMenuTest, BuyingSkyeNeedsHerPriceInCoins) {

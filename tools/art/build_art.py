@@ -33,6 +33,7 @@ import farm_cave  # noqa: E402
 import farm  # noqa: E402
 import facility  # noqa: E402
 import arenas  # noqa: E402
+import wood  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -188,6 +189,7 @@ def main():
     # Last, so the gradient ids of the art before them stay as they were.
     river.build()
     arenas.build()
+    wood.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
                 story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC + facility.DOC)
