@@ -12,7 +12,7 @@ before the barrier lets him pass. At its end the wolf flees into its cave and th
 import os
 
 from levelkit import (CONTENT, T, Ground, Settings, box, comp, copy, kinematic, level_scene,
-                      obj, sprite, write_json)
+                      obj, sprite, start_and_finish, write_json)
 from levelkit.ground import ART as LEVEL_ART
 
 S = T + "story/"
@@ -195,7 +195,8 @@ def build():
         ("Cures", cures(ground)),
         ("Litter", litter(ground)),
         ("Story", story(ground)),
-    ], tasks=TASKS)
+    ], tasks=TASKS, screens_set=start_and_finish(
+        "The wood", "Cure the sick wood and bin the wolf's litter: {n} tasks, then on!"))
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ thanks the hero, and the cloaked man walks in laughing before the finish panel.
 import os
 
 from levelkit import (CONTENT, T, Ground, Settings, arc, comp, copy, level_scene, obj,
-                      platform, sprite, write_json)
+                      platform, sprite, start_and_finish, write_json)
 from levelkit.level import CURE_EFFECTS, count_copies
 
 STORY = T + "story/"
@@ -217,7 +217,10 @@ def build():
         ("Story", story(ground)),
     ]
     scene = level_scene(SETTINGS, ground, platforms=[platform("Ledge 142", 144.5, 4.4)],
-                        decor=decor(ground), groups=groups)
+                        decor=decor(ground), groups=groups, screens_set=start_and_finish(
+                            "The river town", "Shoot the litter into the bin and free the caged "
+                            "birds: {n} tasks, then the flag!",
+                            "The birds are free. But that cloaked man again... who is he?"))
     tint_ground(scene)
     # The tasks here: every piece of litter shot and every cage broken.
     placed = [o for name, group in groups for o in group]

@@ -159,6 +159,18 @@ def count_copies(objects, template):
     return n
 
 
+def start_and_finish(place, tasks=None, closing_line=None):
+    """What a level sets in its screens so that they speak of it: the start card's place under
+    its name, its own tasks line ("{n}" for the count; by default the litter line) on the
+    start card and in the help, and the hero's line on the finish panel."""
+    out = {"Canvas/Start/Card/Subtitle:Text": {"text": place}}
+    if tasks:
+        out["Canvas/Start:Menu_StartScreen"] = {"tasksText": tasks}
+    if closing_line:
+        out["Canvas/Finish/Voice:Text"] = {"text": closing_line}
+    return out
+
+
 def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set=None,
                 tasks=None):
     """The whole scene. `groups` are (name, objects) pairs placed under top-level objects of
