@@ -250,17 +250,21 @@ void GameManager::StartGame() {
 }
 
 void GameManager::GameFinish() {
-  State = GameState::Finish;
-  if (Player) {
-    Player->GameFinish();
-    if (Player->anim) Player->anim->SetEnabled(false);
-  }
+  FinishLevel();
   HelperFunctions::Invoke(
       this,
       [] {
         if (ILevelScreens* screens = Screens()) screens->Gamefinish();
       },
       1, true);
+}
+
+void GameManager::FinishLevel() {
+  State = GameState::Finish;
+  if (Player) {
+    Player->GameFinish();
+    if (Player->anim) Player->anim->SetEnabled(false);
+  }
   if (soundManager) PlaySfx(soundManager->soundGamefinish);
   SetSavedCoins(Coin);
   SetSavedPoints(Point);

@@ -120,13 +120,22 @@ TEST_P(LevelLayout, BlocksAreBumpedWithinTheirRayReach) {
   }
 }
 
-// The level's task is its litter: the count the finish waits for is every piece placed.
+// The level's task counts every piece of litter placed. A level whose tasks are more than its
+// litter (cures, shots, freed cages) states the whole task in its description's fields, which
+// the layout test checks; the litter must then still fit in it.
 TEST_P(LevelLayout, TheTaskCountsEveryPieceOfLitter) {
   int litter = 0;
   for (const json& o : Dump()["objects"]) litter += Component(o, "ToxicWaste") != nullptr;
   const json* gm = fen::e2e::FindFields(Dump(), "/GameManager:GameManager");
   ASSERT_NE(gm, nullptr);
-  EXPECT_EQ((*gm)["trashToCollect"], litter);
+  const json stated = Layout()
+                          .value("fields", json::object())
+                          .value("/GameManager:GameManager", json::object())
+                          .value("trashToCollect", json());
+  if (stated.is_null())
+    EXPECT_EQ((*gm)["trashToCollect"], litter);
+  else
+    EXPECT_GE((*gm)["trashToCollect"].get<int>(), litter);
 }
 
 // The checkpoints stand at the described x, and the hero starts at the leftmost: a respawn

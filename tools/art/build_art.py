@@ -30,6 +30,7 @@ import story_cages  # noqa: E402
 import story_props  # noqa: E402
 import farm_cave  # noqa: E402
 import farm  # noqa: E402
+import farm_level  # noqa: E402
 import facility  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
@@ -182,6 +183,7 @@ def main():
     farm_cave.build_controllers()
     farm.build()
     farm.build_controllers()
+    farm_level.build()
     facility.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +

@@ -14,6 +14,7 @@ Route steps:
     ("state", name)                       wait until the game manager's state is `name`
     ("shown", path)                       wait until the object at `path` is active
     ("click", path)                       press and release an interface button
+    ("until", test)                       wait until test(state dump) holds
 """
 
 import importlib
@@ -29,6 +30,7 @@ SCREENS = "/LevelScreens/Canvas/"
 CONTINUE = SCREENS + "Gameover/Card/Buttons/Continue"
 CHUNK = 20
 END_MARGIN = 30
+LIMIT = 20000  # frames a step may wait at most
 
 
 def jump(frames=14):
@@ -51,7 +53,7 @@ class Planner:
     def button(self, kind, path, frame):
         self.events.append({"frame": frame, "type": kind, "path": path})
 
-    def advance_until(self, test, limit=6000):
+    def advance_until(self, test, limit=LIMIT):
         """The first frame at or after the current one whose state passes `test`."""
         lo = self.frame
         hi = lo
@@ -90,6 +92,8 @@ class Planner:
         elif kind == "shown":
             self.advance_until(lambda d: bool(find(d, s[1]) and
                                               find(d, s[1])["activeInHierarchy"]))
+        elif kind == "until":
+            self.advance_until(s[1])
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)
