@@ -16,7 +16,7 @@ from replay_tool import summary
 
 SCENE = "World 1-4"
 REPLAY_PREFIX = "world14_"
-HELI_RANGE = 221.0  # a helicopter left of this is within a shot from the deck
+HELI_RANGE = 341.0  # a helicopter left of this is within a shot from the deck
 
 
 def tasks(n):
@@ -81,21 +81,29 @@ def cave(die=False):
         steps += [("x", 124.2), ("release", "D"), ("state", "Dead"),
                   ("shown", CONTINUE), ("wait", 10), ("click", CONTINUE),
                   ("state", "Playing"), ("wait", 40), ("hold", "D")]
-    steps += [("x", 140.9), ("release", "D"), stopped(),
+    steps += [("x", 140.9), ("release", "D"), stopped(),          # up the first stair
               ("hold", "T"), ("until", lambda d: summary(d)["y"] >= 5.8), ("release", "T"),
-              ("hold", "D"), ("x", 152.0), ("release", "D"), stopped(),
+              ("hold", "D"), ("x", 152.0), ("release", "D"), stopped(),  # down the second
               ("hold", "G"), ("until", lambda d: summary(d)["y"] <= 0.6), ("release", "G"),
-              ("hold", "D"), ("x", 174.5)]        # out through the exit
+              ("hold", "D"), ("x", 164.4), jump(16),              # over the toxic pool
+              ("x", 185.8), ("release", "D"), stopped(),          # up the climbing rock
+              ("hold", "T"), ("until", lambda d: summary(d)["y"] >= 4.9), ("release", "T"),
+              ("hold", "D"), ("x", 234.5)]        # out through the exit
     return steps
 
 
 def orchard():
-    return (shoot(181.6, 3, 10)                   # the striker
-            + spray(196.3, 11)                    # the lettuce
-            + spray(200.5, 12)                    # the root
-            + [("x", 204.6), jump(18), ("x", 207.3), ("release", "D"), stopped()]
-            + helicopters(13)
-            + [("hold", "D"), ("x", 238.6), ("release", "D"),
+    return (spray(243.6, 10)                      # the second cow
+            + shoot(248.5, 2, 11)                 # the second scarecrow
+            + [("x", 263.2), jump(16)]            # the orchard's pit
+            + spray(271.2, 12)                    # the second tomato
+            + shoot(279.0, 3, 13)                 # the second net thrower
+            + shoot(301.6, 3, 14)                 # the striker
+            + spray(316.3, 15)                    # the lettuce
+            + spray(320.5, 16)                    # the root
+            + [("x", 324.6), jump(18), ("x", 327.3), ("release", "D"), stopped()]
+            + helicopters(17)
+            + [("hold", "D"), ("x", 358.6), ("release", "D"),
                ("state", "Finish"), ("shown", SCREENS + "Finish/Card/Buttons"), ("wait", 60)])
 
 
