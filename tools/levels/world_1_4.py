@@ -152,7 +152,9 @@ def cave(ground):
     ]
     # Drawn in front of the sun and the far layers, behind everything that acts.
     floor = y0 - 0.1  # rocks on the ground show from just under the grass
-    rock = [cave_rock("Back", ENTRANCE_X + 0.6, CAVE_RIGHT + 0.5, -4.5, 14, order=-3, solid=False,
+    # The back wall stops at the grass: the dirt's hairlines must show the sky behind, as
+    # everywhere else, not the dark wall.
+    rock = [cave_rock("Back", ENTRANCE_X + 0.6, CAVE_RIGHT + 0.5, floor, 14, order=-3, solid=False,
                       shade=0.2),
             cave_rock("Roof", ENTRANCE_X + 0.6, CAVE_RIGHT + 0.5, 9.2, 14, solid=False),
             cave_rock("Mouth", ENTRANCE_X + 0.4, ENTRANCE_X + 1.6, y0 + 2.6, 14, solid=False),
