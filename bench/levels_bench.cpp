@@ -31,6 +31,7 @@ constexpr Level kLevels[] = {
     {"World 1-2", "world12_finish.json"},  // on through the cave to the bunny's panel
     {"WolfTrappedScene", "wolftrapped_to_bunny.json"},
     {"BunnyScene", "bunny_finish.json"},
+    {"World 1-4", "world14_finish.json"},
 };
 
 std::optional<fen::Replay> Playthrough(const Level& level) {

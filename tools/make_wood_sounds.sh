@@ -6,10 +6,7 @@
 #   bash tools/make_wood_sounds.sh
 
 source "$(dirname "${BASH_SOURCE[0]}")/sound_kit.sh"
-# The tracker (note, part, drums, bars of chords, song) is the park's, read from its script.
-# shellcheck disable=SC1090
-source <(sed -n '/^# Music: a tiny tracker/,/^make_music() {/p' "$ROOT/tools/make_sounds.sh" |
-  sed '$d')
+source "$(dirname "${BASH_SOURCE[0]}")/music_kit.sh"
 
 # A bar of tune over a chord: its tones an octave up, climbing then settling; `turn` ends a
 # phrase on a long note instead.

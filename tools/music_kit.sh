@@ -1,7 +1,8 @@
-# The tiny music tracker the sound scripts share, sourced after tools/sound_kit.sh: notes,
-# parts, drums, chord helpers and `song`, which mixes the parts into a seamless Ogg loop.
-# A part is a list of NOTE:EIGHTHS tokens (R is a rest); every part
-# of a song adds up to the same number of eighths, so the parts line up and the song loops.
+# The tiny tracker every music script shares, sourced after tools/sound_kit.sh: notes, parts,
+# drums, chord patterns and the song that loops them (tools/make_sounds.sh makes the park's,
+# the menu's and the cave's music with it). A part is a list of NOTE:EIGHTHS tokens (R is a
+# rest); every part of a song adds up to the same number of eighths, so the parts line up and
+# the song loops.
 
 # note OUT WAVE NOTE SAMPLES VOL: one note, exactly SAMPLES long, with a short attack and a
 # release so notes do not click.
@@ -103,4 +104,3 @@ song() {
     trim "${samples}s" "${samples}s" norm -2
   echo "  $name.ogg ($(soxi -d "$OUT/$name.ogg"))"
 }
-

@@ -267,7 +267,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::GameFinish() {
-  EndLevel();
+  FinishLevel();
   HelperFunctions::Invoke(
       this,
       [] {
@@ -276,7 +276,7 @@ void GameManager::GameFinish() {
       1, true);
 }
 
-void GameManager::EndLevel() {
+void GameManager::FinishLevel() {
   State = GameState::Finish;
   if (Player) {
     Player->GameFinish();

@@ -75,10 +75,11 @@ class GameManager final : public Component {
   void SaveCheckPoint();
   void ShowFloatingText(const std::string& text, Vec2 positon, Color color);
   void StartGame();
+  // The level is won: FinishLevel, then the finish screen 1 s later.
   void GameFinish();
-  // Everything GameFinish does but showing the finish panel: for a scripted ending that shows
-  // the panel itself, so the level's coins, points and progress are still kept.
-  void EndLevel();
+  // The win without the screen, for an ending that shows the finish screen itself (the farm's
+  // cloaked man): the world stops, the hero stands, and coins, points and progress are stored.
+  void FinishLevel();
   void GameOver();
   void GotoCheckPoint();
   void ResetEnemypositionsL3();

@@ -138,6 +138,9 @@ class Player final : public Component, public ICanTakeDamage {
 
   static void ResetStatics();
 
+  // The help panel is shown (looked up when the hero starts, not by every asker each frame).
+  bool HelperScreenShown() const;
+
  private:
   friend struct PlayerRegistration;
   void HandleInput();
@@ -157,7 +160,6 @@ class Player final : public Component, public ICanTakeDamage {
   void SetAnimBool(std::string_view name, bool v);
   void SetAnimTrigger(std::string_view name);
   void FindHelperScreen();
-  bool HelperScreenShown() const;
   void TrackAssists(float dt);
 
   // Assists, read from the settings when the hero starts; 0 when off.

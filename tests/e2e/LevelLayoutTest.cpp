@@ -120,9 +120,10 @@ TEST_P(LevelLayout, BlocksAreBumpedWithinTheirRayReach) {
   }
 }
 
-// The level's task is its litter and its cages: the count the finish waits for is every piece
-// and every cage placed (each counts once when collected or broken), and the two pieces a
-// littering wolf drops on each of its runs.
+// The level's task counts every piece of litter and every cage placed (each counts once when
+// collected or broken), and the two pieces a littering wolf drops on each of its runs. A level
+// whose tasks are more than these (cures, shots) states the whole task in its description's
+// fields, which the layout test checks; these must then still fit in it.
 TEST_P(LevelLayout, TheTaskCountsEveryPieceOfLitter) {
   const std::set<std::string> taskParts{"ToxicWaste", "moveToTrashBin", "cage"};
   int tasks = 0;
@@ -133,7 +134,14 @@ TEST_P(LevelLayout, TheTaskCountsEveryPieceOfLitter) {
   }
   const json* gm = fen::e2e::FindFields(Dump(), "/GameManager:GameManager");
   ASSERT_NE(gm, nullptr);
-  EXPECT_EQ((*gm)["trashToCollect"], tasks);
+  const json stated = Layout()
+                          .value("fields", json::object())
+                          .value("/GameManager:GameManager", json::object())
+                          .value("trashToCollect", json());
+  if (stated.is_null())
+    EXPECT_EQ((*gm)["trashToCollect"], tasks);
+  else
+    EXPECT_GE((*gm)["trashToCollect"].get<int>(), tasks);
 }
 
 // The task barrier puts the hero back one unit before it; there he must be clear of its

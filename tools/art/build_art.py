@@ -31,6 +31,7 @@ import story_cages  # noqa: E402
 import story_props  # noqa: E402
 import farm_cave  # noqa: E402
 import farm  # noqa: E402
+import farm_level  # noqa: E402
 import facility  # noqa: E402
 import arenas  # noqa: E402
 import wood  # noqa: E402
@@ -185,6 +186,7 @@ def main():
     farm_cave.build_controllers()
     farm.build()
     farm.build_controllers()
+    farm_level.build()
     facility.build()
     # Last, so the gradient ids of the art before them stay as they were.
     river.build()

@@ -20,7 +20,7 @@ Route steps:
     ("click", path)                       press and release an interface button
     ("near", path, D)                     wait until the object at `path` is at most D ahead of
                                           the hero in x (or already behind him)
-    ("until", test)                       wait until test(state dump) holds (at most 600 frames)
+    ("until", test)                       wait until test(state dump) holds 
 """
 
 import importlib
@@ -36,6 +36,7 @@ SCREENS = "/LevelScreens/Canvas/"
 CONTINUE = SCREENS + "Gameover/Card/Buttons/Continue"
 CHUNK = 20
 END_MARGIN = 30
+LIMIT = 20000  # frames a step may wait at most
 
 
 def jump(frames=14):
@@ -58,7 +59,7 @@ class Planner:
     def button(self, kind, path, frame):
         self.events.append({"frame": frame, "type": kind, "path": path})
 
-    def advance_until(self, test, limit=12000):
+    def advance_until(self, test, limit=LIMIT):
         """The first frame at or after the current one whose state passes `test`."""
         lo = self.frame
         hi = lo

@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/flow/ILevelScreens.h"
-#include "game/flow/SceneLookup.h"
 #include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 #include "game/screens/LevelVOHandler.h"
@@ -25,17 +23,11 @@ FEN_REGISTER(SpiderInCave) {
 
 namespace {
 constexpr float kReach = 3;
-
-bool HelpShown() {
-  ILevelScreens* screens = SceneLookup::FindActive<ILevelScreens>();
-  GameObject* help = screens ? screens->HelpPanel() : nullptr;
-  return help && help->ActiveInHierarchy();
-}
 }  // namespace
 
 void SpiderInCave::Update() {
   Player* hero = kit::Hero();
-  if (!hero || !hero->isPlaying || HelpShown()) return;
+  if (!hero || !hero->isPlaying || hero->HelperScreenShown()) return;
   attackAftertime += Time::DeltaTime();
   Vec3 h = hero->transform().Position();
   if (attackdelay < attackAftertime && std::fabs(h.x - transform().Position().x) < kReach)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/ILevelScreens.h"
 #include "game/flow/SceneLookup.h"
 #include "game/kit/ActorKit.h"
@@ -65,9 +66,11 @@ void CloakManLevel4::Update() {
     kit::SetShown(messageCanvas, true);
     talked = true;
   }
-  // The finish screen is asked for once, not again each frame after.
+  // The finish screen is asked for once, not again each frame after. The level is won through
+  // the game manager first: the screen alone would leave the coins, points and progress unstored.
   if (delay > kFinishAfter && !finished_) {
     finished_ = true;
+    if (GameManager::Instance) GameManager::Instance->FinishLevel();
     if (auto* screens = SceneLookup::FindActive<ILevelScreens>()) screens->Gamefinish();
     if (animator) animator->SetEnabled(false);
   }

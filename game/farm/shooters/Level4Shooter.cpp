@@ -11,9 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ILevelScreens.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/SceneLookup.h"
 #include "game/flow/SoundManager.h"
 #include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
@@ -68,12 +66,6 @@ constexpr float kThrowReach = 8;
 constexpr float kLevelHeight = 1;
 constexpr int kShieldPowers = 2;
 
-bool HelpShown() {
-  ILevelScreens* screens = SceneLookup::FindActive<ILevelScreens>();
-  GameObject* help = screens ? screens->HelpPanel() : nullptr;
-  return help && help->ActiveInHierarchy();
-}
-
 bool Shielded() {
   return GameManager::Instance && GameManager::Instance->powers >= kShieldPowers;
 }
@@ -93,7 +85,7 @@ void Level4Shooter::Start() {
 
 void Level4Shooter::Update() {
   Player* hero = kit::Hero();
-  if (!hero || !hero->isPlaying || HelpShown() || health < 1) return;
+  if (!hero || !hero->isPlaying || hero->HelperScreenShown() || health < 1) return;
   float dt = Time::DeltaTime();
   Turn();
   if (CanAttack())

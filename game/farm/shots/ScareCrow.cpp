@@ -10,9 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/farm/FarmSteps.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ILevelScreens.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/SceneLookup.h"
 #include "game/kit/ActorKit.h"
 #include "game/player/Player.h"
 
@@ -40,12 +38,6 @@ FEN_REGISTER(ScareCrow) {
 
 namespace {
 constexpr int kShieldPowers = 2;
-
-bool HelpShown() {
-  ILevelScreens* screens = SceneLookup::FindActive<ILevelScreens>();
-  GameObject* help = screens ? screens->HelpPanel() : nullptr;
-  return help && help->ActiveInHierarchy();
-}
 }  // namespace
 
 void ScareCrow::Start() {
@@ -59,7 +51,7 @@ void ScareCrow::Start() {
 
 void ScareCrow::Update() {
   Player* hero = kit::Hero();
-  if (!hero || !hero->isPlaying || HelpShown()) return;
+  if (!hero || !hero->isPlaying || hero->HelperScreenShown()) return;
   Patrol();
 }
 

@@ -31,7 +31,7 @@ void CloakManWalk::Step(const ICloakManCue& cue, Progress& progress) const {
   // Once: the laugh's end finishes the level, and nothing after it may finish it again.
   progress.finished = true;
   GameManager* game = GameManager::Instance.Get();
-  if (endsLevel && game && game->State != GameState::Finish) game->EndLevel();
+  if (endsLevel && game && game->State != GameState::Finish) game->FinishLevel();
   if (auto* screens = SceneLookup::FindActive<ILevelScreens>()) screens->Gamefinish();
   if (animator) animator->SetEnabled(false);
   if (audioSource) audioSource->SetEnabled(false);

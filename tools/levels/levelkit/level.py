@@ -29,7 +29,7 @@ class Settings:
 
     def __init__(self, scene, level_no, next_level, checkpoints, camera_min, camera_max,
                  timer=120, alarm=30, last_of_world=False, hero="Fennick", music="MusicPark",
-                 layers=PARK_LAYERS, cures=False):
+                 layers=PARK_LAYERS, cures=False, tasks=None):
         if not checkpoints or sorted(checkpoints) != list(checkpoints):
             raise ValueError("%s: checkpoints must be given from left to right" % scene)
         self.scene = scene
@@ -46,6 +46,9 @@ class Settings:
         self.layers = layers
         # Levels with the spray carry the effects its cures copy (heal sparkles, bursts).
         self.cures = cures
+        # The task the barrier and the finish wait for, where it is more than the litter
+        # (cures, shots, freed cages); None counts the litter placed.
+        self.tasks = tasks
 
 
 def screen_x(world_x, camera_x):
@@ -83,7 +86,9 @@ def managers(settings, litter_count):
             defaultLive=3, defaultBullet=3, powerCanvas="/PowerMeter",
             powerEffectParticles="/PowerParticles",
             superPowerEffect="/%s/Aura" % settings.hero,
-            dogPainAudio=clip("Hurt"), trashToCollect=litter_count, **cures)]),
+            dogPainAudio=clip("Hurt"),
+            trashToCollect=litter_count if settings.tasks is None else settings.tasks,
+            **cures)]),
         obj("LevelManager", components=[comp(
             "LevelManager", isLastLevelOfWorld=settings.last_of_world,
             nextLevelName=settings.next_level, levelNo=settings.level_no,

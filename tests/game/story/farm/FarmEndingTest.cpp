@@ -10,6 +10,7 @@
 #include "game/farm/ending/CloakManLevel4.h"
 #include "game/farm/ending/Helicopter.h"
 #include "game/farm/ending/HelicopterHandler.h"
+#include "game/flow/GlobalValue.h"
 #include "game/flow/SceneLookup.h"
 #include "game/pickups/FinishFlagActors.h"
 #include "tests/game/story/farm/FarmyardFixture.h"
@@ -166,6 +167,28 @@ TEST_F(CloakManTest, HeWaitsUntilReleasedThenWalksUpLaughsTalksAndFinishesTheLev
   EXPECT_FALSE(Man().animator->Enabled());
   RunSeconds(2);
   EXPECT_EQ(Screens().finishes, 1) << "asked for once";
+}
+
+// His finish screen ends the level: without the game manager's finish the coins, points and
+// progress of a won level would never be stored and the world would play on behind the panel.
+TEST_F(CloakManTest, HisFinishWinsTheLevelBeforeTheScreenShows) {
+  GlobalValue::levelPlaying = 4;
+  Prefs::SetInt("1", 4);
+  LoadFarm(CloakMan(-11));
+  Gm().Coin = 12;
+  Gm().Point = 3456;
+  Release();
+  RunSeconds(4.9);
+  EXPECT_EQ(Gm().State, GameState::Playing) << "not before the screen";
+  EXPECT_FALSE(Prefs::HasKey("Points"));
+  RunSeconds(0.2);
+  ASSERT_EQ(Screens().finishes, 1);
+  EXPECT_EQ(Gm().State, GameState::Finish);
+  EXPECT_EQ(Prefs::GetInt("Coins", -1), 12);
+  EXPECT_EQ(Prefs::GetInt("Points", -1), 3456);
+  EXPECT_EQ(Prefs::GetInt("1", -1), 5) << "the world key is raised";
+  RunSeconds(2);
+  EXPECT_EQ(Screens().finishes, 1) << "the game manager's finish does not show it again";
 }
 
 TEST_F(CloakManTest, WithTheHeroAlreadyCloseHeLaughsInTheFirstFrame) {
