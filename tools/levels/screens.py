@@ -109,9 +109,10 @@ def hud():
         counter("Timer", "icon_clock", 388, "120", 130),
         counter("Bullets", "icon_bullet", 700, "0", 110),
         counter("Lives", "icon_heart", 822, "x3", 110),
-        counter("Litter", "icon_litter", 944, "0 / 0", 150),
+        # Wide enough for "19 / 19" on one line.
+        counter("Litter", "icon_litter", 944, "0 / 0", 176),
         # On its own dark pill: white on the sky's clouds could not be read.
-        obj("LitterCaptionBox", components=[rect(TOP_LEFT, TOP_LEFT, [929, 78], [180, 28]),
+        obj("LitterCaptionBox", components=[rect(TOP_LEFT, TOP_LEFT, [942, 78], [180, 28]),
                                             image("", color=PILL, raycast=False)], children=[
             label("LitterCaption", "Litter in the bin", [0.5, 0.5], [0.5, 0.5], [0, 0],
                   [180, 28], font=18, color=WHITE, align="MiddleCenter")]),

@@ -18,7 +18,7 @@ Three stretches from left to right:
 import os
 
 from levelkit import (CONTENT, T, Ground, Settings, arc, box, comp, copy, level_scene, obj,
-                      platform, sprite, tiled, write_json)
+                      platform, sprite, start_and_finish, tiled, write_json)
 
 F = T + "farm/"
 ENTRANCE_X, EXIT_X = 103, 226
@@ -248,7 +248,9 @@ def build():
         ("Farm", farm(ground)),
         ("Cave", cave(ground)),
         ("Orchard", orchard(ground)),
-    ])
+    ], screens_set=start_and_finish(
+        "The poisoned farm", "Cure the farm with your spray and stop its poisoners: {n} tasks, "
+        "then the flag!", "The farm can breathe again. Where is that cloaked man going?"))
 
 
 if __name__ == "__main__":

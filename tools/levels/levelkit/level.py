@@ -167,10 +167,12 @@ def count_copies(objects, template):
 def start_and_finish(place, tasks=None, closing_line=None):
     """What a level sets in its screens so that they speak of it: the start card's place under
     its name, its own tasks line ("{n}" for the count; by default the litter line) on the
-    start card and in the help, and the hero's line on the finish panel."""
+    start card and in the help, and the hero's line on the finish panel. With tasks of its
+    own, the HUD's counter is captioned as tasks rather than litter."""
     out = {"Canvas/Start/Card/Subtitle:Text": {"text": place}}
     if tasks:
         out["Canvas/Start:Menu_StartScreen"] = {"tasksText": tasks}
+        out["Canvas/GUI/LitterCaptionBox/LitterCaption:Text"] = {"text": "Tasks done"}
     if closing_line:
         out["Canvas/Finish/Voice:Text"] = {"text": closing_line}
     return out
