@@ -64,8 +64,10 @@ void PhysicsEngine::OnDetach() {
   if (CurrentPhysics() == this) CurrentPhysics() = nullptr;
 }
 
+// Every shape of this world is a collider's, owned by its instance id (CreateShape makes them
+// all), so a live owner is that collider: no type check needed on the many lookups a step makes.
 Collider2D* PhysicsEngine::ColliderOf(uint64_t owner) const {
-  return dynamic_cast<Collider2D*>(FromOwner(owner));
+  return static_cast<Collider2D*>(FromOwner(owner));
 }
 
 Collider2D* PhysicsEngine::ColliderOf(ShapeId shape) const {
