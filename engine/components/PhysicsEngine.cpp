@@ -238,11 +238,11 @@ void PhysicsEngine::FixedStep(float dt) {
       continue;
     switch (e.phase) {
       case TriggerPhase::Enter:
-        if (contacts_.count(key)) continue;
+        if (contacts_.Contains(key)) continue;
         AddContact(key);
         break;
       case TriggerPhase::Stay:
-        if (!contacts_.count(key)) continue;
+        if (!contacts_.Contains(key)) continue;
         break;
       case TriggerPhase::Exit:
         if (!RemoveContact(key)) continue;
@@ -253,20 +253,20 @@ void PhysicsEngine::FixedStep(float dt) {
       // The first handler may have destroyed or disabled either side.
       a = ColliderOf(e.ownerA);
       b = ColliderOf(e.ownerB);
-      if (a && b && (e.phase == TriggerPhase::Exit || contacts_.count(key)))
+      if (a && b && (e.phase == TriggerPhase::Exit || contacts_.Contains(key)))
         Deliver(int(e.phase), b, a);
     }
   }
 }
 
 void PhysicsEngine::AddContact(std::pair<ShapeId, ShapeId> key) {
-  contacts_.insert(key);
+  contacts_.Insert(key);
   partners_.emplace(key.first, key.second);
   partners_.emplace(key.second, key.first);
 }
 
 bool PhysicsEngine::RemoveContact(std::pair<ShapeId, ShapeId> key) {
-  if (!contacts_.erase(key)) return false;
+  if (!contacts_.Erase(key)) return false;
   auto unlink = [this](ShapeId from, ShapeId to) {
     auto [first, last] = partners_.equal_range(from);
     for (auto it = first; it != last; ++it)

@@ -4,12 +4,12 @@
 
 #include <map>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapePairSet.h"
 
 namespace fen {
 
@@ -53,14 +53,8 @@ class PhysicsEngine final : public EngineSystem, public Scene::Listener {
   PhysicsWorld world_;
   Scene* scene_ = nullptr;
   // Looked up several times for every trigger event (a crowd standing on the ground makes
-  // thousands a step), so hashed.
-  struct PairHash {
-    size_t operator()(const std::pair<ShapeId, ShapeId>& p) const {
-      uint64_t k = (uint64_t(p.first.index) << 32 | p.second.index) * 0x9E3779B97F4A7C15ull;
-      return size_t(k ^ (k >> 29) ^ (uint64_t(p.first.generation ^ p.second.generation) << 7));
-    }
-  };
-  std::unordered_set<std::pair<ShapeId, ShapeId>, PairHash> contacts_;
+  // thousands a step), so kept flat.
+  ShapePairSet contacts_;
   // Each contact under both of its shapes, so ending a shape's contacts does not walk them all
   // (a scene of a thousand enemies would be cleared in quadratic time).
   std::multimap<ShapeId, ShapeId> partners_;
