@@ -66,8 +66,7 @@ const std::string& SpriteRenderer::ShownSprite() const {
   return sprite;
 }
 
-const SpriteGeometry* SpriteRenderer::Measure() const {
-  const std::string& name = ShownSprite();
+const SpriteGeometry* SpriteRenderer::Measure(const std::string& name) const {
   if (name.empty()) return nullptr;
   if (!measured_ || name != measuredName_) {
     measuredName_ = name;
@@ -76,8 +75,8 @@ const SpriteGeometry* SpriteRenderer::Measure() const {
   return *measured_ ? &**measured_ : nullptr;
 }
 
-Bounds SpriteRenderer::LocalBounds() const {
-  if (const SpriteGeometry* geometry = Measure()) {
+Bounds SpriteRenderer::LocalBounds(const SpriteGeometry* geometry) const {
+  if (geometry) {
     Vec2 s = geometry->WorldSize();
     return {{(0.5f - geometry->pivot.x) * s.x, (0.5f - geometry->pivot.y) * s.y}, s * 0.5f};
   }
@@ -85,9 +84,22 @@ Bounds SpriteRenderer::LocalBounds() const {
 }
 
 Bounds SpriteRenderer::GetBounds() const {
-  Bounds local = LocalBounds();
+  return BoundsOf(ShownSprite());
+}
+
+std::optional<Bounds> SpriteRenderer::ShownBounds() const {
+  const std::string& name = ShownSprite();
+  if (name.empty()) return std::nullopt;
+  return BoundsOf(name);
+}
+
+Bounds SpriteRenderer::BoundsOf(const std::string& name) const {
+  const SpriteGeometry* geometry = Measure(name);
+  Bounds local = LocalBounds(geometry);
   if (!Object()) return local;
   const Transform& t = transform();
+  BoundsFrom from{TransformStamp(t), geometry, geometry ? Vec2{} : size, flipX, flipY};
+  if (from == boundsFrom_) return bounds_;
   Vec3 scale = t.LossyScale();
   Vec2 s{flipX ? -scale.x : scale.x, flipY ? -scale.y : scale.y};
   float radians = t.Rotation() * kDeg2Rad;
@@ -101,7 +113,9 @@ Bounds SpriteRenderer::GetBounds() const {
     lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
     hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
   }
-  return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  boundsFrom_ = from;
+  bounds_ = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  return bounds_;
 }
 
 void SpriteRenderer::DrawWorld(Renderer& renderer) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/components/Drawable.h"
+#include "engine/components/TransformStamp.h"
 #include "engine/core/Component.h"
 #include "engine/gfx/SpriteGeometry.h"
 
@@ -33,19 +34,32 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   // metadata gives them (read without a renderer by the sprite library's own rules, so headless
   // runs agree with windowed ones).
   Bounds GetBounds() const;
+  // The bounds, or nothing while no sprite is shown.
+  std::optional<Bounds> ShownBounds() const;
 
   int SortingOrder() const override { return sortingOrder; }
   void DrawWorld(Renderer& renderer) override;
 
  private:
-  Bounds LocalBounds() const;
+  Bounds LocalBounds(const SpriteGeometry* geometry) const;
   Animator* FindAnimator() const;
-  const SpriteGeometry* Measure() const;
+  const SpriteGeometry* Measure(const std::string& name) const;
+  Bounds BoundsOf(const std::string& name) const;
   // Looked up again whenever the object's component list changes.
   mutable Ref<Animator> animator_;
   mutable size_t animatorCheckedAt_ = size_t(-1);
   mutable std::string measuredName_;
   mutable const std::optional<SpriteGeometry>* measured_ = nullptr;
+  // The last bounds and what they came from: the visibility pass asks every frame.
+  struct BoundsFrom {
+    TransformStamp pose;
+    const SpriteGeometry* geometry = nullptr;
+    Vec2 size;
+    bool flipX = false, flipY = false;
+    bool operator==(const BoundsFrom&) const = default;
+  };
+  mutable BoundsFrom boundsFrom_;
+  mutable Bounds bounds_;
 };
 
 }  // namespace fen

@@ -258,6 +258,46 @@ TEST_F(RenderViewTest, BoundsFollowPositionScaleFlipAndRotation) {
   }
 }
 
+// Bounds are kept between frames; a move of any parent, a new parent or a new sprite must
+// still show at once.
+TEST_F(RenderViewTest, KeptBoundsFollowParentsNewParentsAndNewSprites) {
+  Scene& scene = engine->GetScene();
+  GameObject* parent = scene.CreateObject("parent");
+  GameObject* other = scene.CreateObject("other");
+  other->transform().SetPosition({0, 5, 0});
+  GameObject* child = scene.CreateObject("child");
+  child->transform().SetParent(&parent->transform(), false);
+  child->transform().SetLocalPosition({1, 1, 0});
+  auto* s = child->AddComponent<SpriteRenderer>();
+  s->sprite = "pair.svg#right";  // a unit square, pivot at its lower-left corner
+  auto* t = child->AddComponent<TiledSpriteRenderer>();
+  t->size = {2, 2};
+  auto expectAt = [&](Vec2 sprite, Vec2 tiled) {
+    Bounds b = s->GetBounds();
+    EXPECT_NEAR(b.center.x, sprite.x, kEps);
+    EXPECT_NEAR(b.center.y, sprite.y, kEps);
+    Rect a = t->Area();
+    EXPECT_NEAR(a.x + a.w * 0.5f, tiled.x, kEps);
+    EXPECT_NEAR(a.y + a.h * 0.5f, tiled.y, kEps);
+  };
+  expectAt({1.5f, 1.5f}, {1, 1});
+  expectAt({1.5f, 1.5f}, {1, 1});
+  parent->transform().SetPosition({10, 0, 0});
+  expectAt({11.5f, 1.5f}, {11, 1});
+  parent->transform().SetLocalScale({2, 2, 1});
+  expectAt({13, 3}, {12, 2});
+  child->transform().SetParent(&other->transform(), false);
+  expectAt({1.5f, 6.5f}, {1, 6});
+  other->transform().SetRotation(180);
+  expectAt({-1.5f, 3.5f}, {-1, 4});
+  s->sprite = "pair.svg#left";  // pivot at the middle of its bottom edge
+  s->flipY = true;
+  expectAt({-1, 4.5f}, {-1, 4});
+  t->size = {4, 4};
+  expectAt({-1, 4.5f}, {-1, 4});
+  EXPECT_NEAR(t->Area().w, 4, kEps);
+}
+
 // The notice is worked out from bounds and camera rectangles, so it comes the same with or
 // without a renderer.
 class RenderVisibilityTest : public RenderViewTest, public ::testing::WithParamInterface<bool> {
