@@ -52,6 +52,11 @@ void RenderEngine::OnDetach() {
   if (CurrentRender() == this) CurrentRender() = nullptr;
 }
 
+void RenderEngine::OnSceneLoaded() {
+  if (!scene_) return;
+  for (const auto& o : scene_->Objects()) SpriteRenderer::MeasureEverythingShown(*o);
+}
+
 void RenderEngine::OnComponentAdded(Component* c) {
   if (auto* w = dynamic_cast<WorldDrawable*>(c)) {
     Kind kind = Kind::Other;

@@ -32,23 +32,47 @@ namespace {
 // One measurement per sprite name and content folder for the whole run, so each unmeasurable
 // name logs once. The sheets stay quiet about bad files: the sprite library reports those when
 // it draws, and headless runs have only the one line per name.
-const std::optional<SpriteGeometry>& MeasureSprite(const std::string& name) {
+// Measuring ahead (`ahead`) keeps only successes: a name that cannot be measured is left to
+// be reported when it is first shown, as before.
+const std::optional<SpriteGeometry>* MeasureSprite(const std::string& name, bool ahead) {
   static std::unordered_map<std::string, std::unique_ptr<SpriteSheets>> sheetsByFolder;
   static std::unordered_map<std::string, std::optional<SpriteGeometry>> cache;
   const std::string& folder = Assets::ContentDir();
   std::string key = folder + '\n' + name;
   auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
+  if (found != cache.end()) return &found->second;
   auto& sheets = sheetsByFolder[folder];
   if (!sheets) sheets = std::make_unique<SpriteSheets>(folder);
   std::string error;
   std::optional<SpriteGeometry> geometry = sheets->Measure(name, error);
-  if (!geometry)
+  if (!geometry) {
+    if (ahead) return nullptr;
     Log::Error("sprite '" + name + "': " + error + "; its bounds use the renderer's size");
-  return cache.emplace(key, std::move(geometry)).first->second;
+  }
+  return &cache.emplace(key, std::move(geometry)).first->second;
 }
 
 }  // namespace
+
+void SpriteRenderer::MeasureAhead(const std::string& name) {
+  if (!name.empty()) MeasureSprite(name, true);
+}
+
+void SpriteRenderer::MeasureEverythingShown(const GameObject& object) {
+  for (const auto& c : object.Components()) {
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) MeasureAhead(s->sprite);
+    if (auto* a = dynamic_cast<const Animator*>(c.get())) {
+      auto measureClip = [](const std::shared_ptr<const AnimationClip>& clip) {
+        if (clip)
+          for (const std::string& frame : clip->frames) MeasureAhead(frame);
+      };
+      if (a->controller)
+        for (const auto& clip : a->controller->Clips()) measureClip(clip);
+      if (a->overrideController)
+        for (const auto& [slot, clip] : a->overrideController->Slots()) measureClip(clip);
+    }
+  }
+}
 
 Animator* SpriteRenderer::FindAnimator() const {
   size_t count = Object()->Components().size();
@@ -70,7 +94,7 @@ const SpriteGeometry* SpriteRenderer::Measure(const std::string& name) const {
   if (name.empty()) return nullptr;
   if (!measured_ || name != measuredName_) {
     measuredName_ = name;
-    measured_ = &MeasureSprite(name);
+    measured_ = MeasureSprite(name, false);
   }
   return *measured_ ? &**measured_ : nullptr;
 }

@@ -14,6 +14,7 @@
 namespace fen {
 
 class Animator;
+class GameObject;
 
 class SpriteRenderer final : public Component, public WorldDrawable {
  public:
@@ -39,6 +40,12 @@ class SpriteRenderer final : public Component, public WorldDrawable {
 
   int SortingOrder() const override { return sortingOrder; }
   void DrawWorld(Renderer& renderer) override;
+
+  // Measures ahead (reading the art's files) a sprite name, or every sprite the sprite
+  // renderers and animators of `object` can show, so that showing them later costs no file
+  // reading. Names that cannot be measured are left to be reported when shown.
+  static void MeasureAhead(const std::string& name);
+  static void MeasureEverythingShown(const GameObject& object);
 
  private:
   Bounds LocalBounds(const SpriteGeometry* geometry) const;
