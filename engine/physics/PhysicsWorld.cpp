@@ -137,6 +137,7 @@ struct PhysicsWorld::CastInput {
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity)
     : world(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+      parking(std::make_unique<b2World>(b2Vec2(0, 0))),
       contactFilter(std::make_unique<SensorFilter>()) {
   SetGravity(gravity);
   world->SetContactFilter(contactFilter.get());
@@ -521,7 +522,10 @@ void PhysicsWorld::DestroyShape(ShapeId id) {
 void PhysicsWorld::DestroyShapeRecord(ShapeRecord& shape) {
   ShapeId id = shape.id;
   DestroyFixtures(shape);
-  if (!shape.OnRigidBody() || shape.Parked()) world->DestroyBody(shape.host);
+  if (shape.Parked())
+    parking->DestroyBody(shape.host);
+  else if (!shape.OnRigidBody())
+    world->DestroyBody(shape.host);
   if (BodyRecord* body = shape.OnRigidBody() ? bodies.Find(shape.body) : nullptr) {
     std::erase(body->shapes, id);
     ApplyMass(*body);
@@ -644,15 +648,17 @@ void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
     if (BodyRecord* body = bodies.Find(shape.body)) ApplyMass(*body);
 }
 
-// A trigger on a rigid body keeps its fixtures on a disabled body of its own, which never
-// moves: every test places them by the rigid body's transform. Other shapes sit on the body.
+// A trigger on a rigid body keeps its fixtures on a disabled body of its own in the parking
+// world, which never steps (so a crowd of them costs the simulation's body walks nothing) and
+// never moves: every test places them by the rigid body's transform. Other shapes sit on the
+// body.
 void PhysicsWorld::ParkIfTrigger(ShapeRecord& shape) {
   if (shape.desc.trigger && !shape.Parked()) {
     b2BodyDef def;
     def.enabled = false;
-    shape.host = world->CreateBody(&def);
+    shape.host = parking->CreateBody(&def);
   } else if (!shape.desc.trigger && shape.Parked()) {
-    world->DestroyBody(shape.host);
+    parking->DestroyBody(shape.host);
     shape.host = shape.rigid;
   }
 }

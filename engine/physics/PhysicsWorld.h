@@ -132,7 +132,7 @@ class PhysicsWorld final {
 
   // The Box2D world, for benchmarks and debugging tools. Do not create or destroy through it.
   // While no dynamic body exists, bodyless shapes moved by code are not yet moved in it, and
-  // the fixtures of triggers on bodies are never in its broad phase.
+  // the fixtures of triggers on bodies are not in it at all.
   b2World& NativeWorld() { return *world; }
 
  private:
@@ -168,6 +168,7 @@ class PhysicsWorld final {
   void CatchUpHost(ShapeRecord& shape);
 
   std::unique_ptr<b2World> world;
+  std::unique_ptr<b2World> parking;  // never stepped: holds the parked fixtures of triggers
   std::unique_ptr<b2ContactFilter> contactFilter;
   // Bodyless triggers only, so the many solid shapes on bodies look for triggers among a few
   // rarely moving boxes instead of the whole level.
