@@ -142,6 +142,7 @@ void PhysicsEngine::ColliderChanged(Collider2D* c) {
 void PhysicsEngine::BodyActive(Rigidbody2D* rb, bool active) {
   if (active) {
     if (!rb->body_.IsNull()) return;
+    DropGoneBodies();  // a body coming back must not meet its own old entry
     const Transform& t = rb->Object()->transform();
     Vec3 pos = t.Position();
     rb->body_ = world_.CreateBody(rb->bodyType, {pos.x, pos.y}, t.Rotation(), rb->InstanceId());
@@ -167,9 +168,7 @@ void PhysicsEngine::BodyGone(Rigidbody2D* rb) {
     if (c->body_ == body) DestroyShape(c);
   world_.DestroyBody(body);
   rb->body_ = {};
-  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(),
-                               [rb](const Ref<Rigidbody2D>& r) { return !r || r.Get() == rb; }),
-                bodies_.end());
+  bodiesGone_ = true;  // dropped from the list in one pass later, not one pass per body
   ReattachSubtree(rb->Object());
 }
 
@@ -200,8 +199,15 @@ void PhysicsEngine::SyncMoved() {
   }
 }
 
+void PhysicsEngine::DropGoneBodies() {
+  if (!bodiesGone_) return;
+  bodiesGone_ = false;
+  std::erase_if(bodies_, [](const Ref<Rigidbody2D>& r) { return !r || r->body_.IsNull(); });
+}
+
 void PhysicsEngine::WriteBack() {
   if (!scene_) return;
+  DropGoneBodies();
   std::unordered_set<GameObject*> written;
   for (const Ref<Rigidbody2D>& ref : bodies_) {
     Rigidbody2D* rb = LiveBody(ref.Get());

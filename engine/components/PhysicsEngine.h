@@ -61,6 +61,10 @@ class PhysicsEngine final : public EngineSystem, public Scene::Listener {
   void AddContact(std::pair<ShapeId, ShapeId> key);
   bool RemoveContact(std::pair<ShapeId, ShapeId> key);
   std::vector<Ref<Rigidbody2D>> bodies_;  // every body in the world, for the write-back
+  // Some entries of bodies_ lost their body: clearing a scene of many bodies would otherwise
+  // walk the list once per body.
+  bool bodiesGone_ = false;
+  void DropGoneBodies();
 };
 
 }  // namespace fen
