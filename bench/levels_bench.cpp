@@ -26,6 +26,13 @@ struct Level {
 
 constexpr Level kLevels[] = {
     {"World 1-1", "world11_finish.json"},
+    {"World 1-3", "world13_finish.json"},
+    {"World 2-1", "world21_boss.json"},
+    {"World 2-2", "world22_boss.json"},
+    {"World 2-3", "world23_boss.json"},
+    {"World 1-2", "world12_finish.json"},  // on through the cave to the bunny's panel
+    {"WolfTrappedScene", "wolftrapped_to_bunny.json"},
+    {"BunnyScene", "bunny_finish.json"},
 };
 
 std::optional<fen::Replay> Playthrough(const Level& level) {

@@ -41,6 +41,7 @@ std::string ProgramUsage() {
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --content DIR       where the game's content folder is\n"
          "  --debug             show the debug overlay\n"
+         "  --renderer KIND     auto (default), software or gpu: how the window is drawn\n"
          "  --verbose           print every log line, not only warnings and errors\n"
          "  --help, --version\n";
 }
@@ -96,7 +97,14 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, const char* const* a
       ok = value(o.content);
     else if (a == "--debug")
       o.debug = true;
-    else if (a == "--verbose")
+    else if (a == "--renderer") {
+      ok = value(o.renderer);
+      if (ok && o.renderer != "auto" && o.renderer != "software" && o.renderer != "gpu") {
+        std::fprintf(stderr, "fennick: --renderer is auto, software or gpu, not \"%s\"\n",
+                     o.renderer.c_str());
+        ok = false;
+      }
+    } else if (a == "--verbose")
       o.verbose = true;
     else if (a == "--help" || a == "-h")
       o.help = true;
@@ -181,6 +189,44 @@ int RunProgram(int argc, const char* const* argv) {
   InstallEngineSystems(engine, opt.headless);
   if (Hooks().installSystems) Hooks().installSystems(engine, opt);
 
+  // A replay plays under the settings it was recorded with; the player's own come back after.
+  PrefStore& store = engine.Prefs();
+  // Unless the run itself changed one (the options were used): that choice stays.
+  struct OwnSetting {
+    std::string key;
+    std::optional<int> own, played;
+  };
+  std::vector<OwnSetting> ownSettings;
+  struct Restore {
+    PrefStore& store;
+    std::vector<OwnSetting>& settings;
+    ~Restore() {
+      for (const OwnSetting& s : settings) {
+        std::optional<int> now;
+        if (store.HasKey(s.key)) now = store.GetInt(s.key);
+        if (now != s.played) continue;
+        if (s.own)
+          store.SetInt(s.key, *s.own);
+        else
+          store.DeleteKey(s.key);
+      }
+    }
+  } restoreOwnSettings{store, ownSettings};
+  for (const std::string& key : Hooks().replayedSettings) {
+    std::optional<int> own;
+    if (store.HasKey(key)) own = store.GetInt(key);
+    if (replay) {
+      auto it = replay->settings.find(key);
+      std::optional<int> played;
+      if (it != replay->settings.end()) played = it->second;
+      ownSettings.push_back({key, own, played});
+      if (played)
+        store.SetInt(key, *played);
+      else if (own)
+        store.DeleteKey(key);
+    }
+  }
+
   engine.LoadBuildList();
   bool loaded = opt.sceneFile.empty() ? engine.LoadSceneNow(opt.scene)
                                       : engine.LoadSceneFileNow(opt.sceneFile);
@@ -193,6 +239,8 @@ int RunProgram(int argc, const char* const* argv) {
   recording.seed = opt.seed;
   recording.scene = opt.sceneFile.empty() ? opt.scene : "";
   recording.sceneFile = opt.sceneFile;
+  for (const std::string& key : Hooks().replayedSettings)
+    if (store.HasKey(key)) recording.settings[key] = store.GetInt(key);
 
   long long frame = 0;
   while (opt.frames < 0 || frame < opt.frames) {

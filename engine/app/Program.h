@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fen {
 
@@ -21,7 +22,8 @@ struct ProgramOptions {
   std::string replay, record, dumpState, screenshot;
   std::string content;
   bool debug = false;
-  bool verbose = false;  // every log line on the terminal, not only errors
+  std::string renderer = "auto";  // "auto", "software" or "gpu" (a window only)
+  bool verbose = false;           // every log line on the terminal, not only errors
   bool help = false, version = false;
 };
 
@@ -44,6 +46,9 @@ struct ProgramHooks {
   std::function<void(Engine&, const ProgramOptions&)> installSystems;
   std::function<std::unique_ptr<Frontend>(Engine&, const ProgramOptions&, std::string& error)>
       makeFrontend;
+  // Stored values a replay records and plays back with (assists and the like): a run played
+  // back under the player's own settings would not be the recorded one.
+  std::vector<std::string> replayedSettings;
 };
 ProgramHooks& Hooks();
 

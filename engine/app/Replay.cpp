@@ -1,5 +1,6 @@
 #include "engine/app/Replay.h"
 
+#include <cstdint>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,10 @@ const char* KindName(InputEvent::Kind k) {
       return "buttonDown";
     case InputEvent::Kind::ButtonUp:
       return "buttonUp";
+    case InputEvent::Kind::Touch:
+      return "touch";
+    case InputEvent::Kind::PadDown:
+      return "padDown";
   }
   return "keyDown";
 }
@@ -28,6 +33,8 @@ std::optional<InputEvent::Kind> KindFrom(const std::string& s) {
   if (s == "keyUp") return InputEvent::Kind::KeyUp;
   if (s == "buttonDown") return InputEvent::Kind::ButtonDown;
   if (s == "buttonUp") return InputEvent::Kind::ButtonUp;
+  if (s == "touch") return InputEvent::Kind::Touch;
+  if (s == "padDown") return InputEvent::Kind::PadDown;
   return std::nullopt;
 }
 }  // namespace
@@ -61,6 +68,18 @@ std::optional<Replay> Replay::Load(const std::string& path) {
     if (r.frames > kMaxFrames)
       return fail("/frames", "expected at most " + std::to_string(kMaxFrames) + " frames");
   }
+  if (d.contains("settings")) {
+    const json& st = d["settings"];
+    if (!st.is_object()) return fail("/settings", "expected an object of stored values");
+    for (const auto& [key, value] : st.items()) {
+      bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= uint64_t(INT32_MAX)
+                  : value.is_number_integer()
+                      ? value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX
+                      : false;
+      if (!fits) return fail("/settings/" + key, "expected a 32-bit integer");
+      r.settings[key] = int(value.get<int64_t>());
+    }
+  }
   if (d.contains("events")) {
     const json& ev = d["events"];
     if (!ev.is_array()) return fail("/events", "expected an array");
@@ -71,9 +90,16 @@ std::optional<Replay> Replay::Load(const std::string& path) {
           e["frame"].get<uint64_t>() > kMaxFrames)
         return fail(where + "/frame", "expected a frame number");
       if (!e.contains("type") || !e["type"].is_string() || !KindFrom(e["type"].get<std::string>()))
-        return fail(where + "/type", "expected keyDown, keyUp, buttonDown or buttonUp");
+        return fail(where + "/type",
+                    "expected keyDown, keyUp, buttonDown, buttonUp, touch or padDown");
       InputEvent ie{*KindFrom(e["type"].get<std::string>()), Key::None, {}};
-      if (ie.kind == InputEvent::Kind::KeyDown || ie.kind == InputEvent::Kind::KeyUp) {
+      if (ie.kind == InputEvent::Kind::Touch) {
+      } else if (ie.kind == InputEvent::Kind::PadDown) {
+        if (!e.contains("button") || !e["button"].is_string() ||
+            !PadButtonFromName(e["button"].get<std::string>()))
+          return fail(where + "/button", "expected a gamepad button name");
+        ie.pad = *PadButtonFromName(e["button"].get<std::string>());
+      } else if (ie.kind == InputEvent::Kind::KeyDown || ie.kind == InputEvent::Kind::KeyUp) {
         if (!e.contains("key") || !e["key"].is_string() ||
             !KeyFromName(e["key"].get<std::string>()))
           return fail(where + "/key", "expected a key name");
@@ -96,13 +122,16 @@ bool Replay::Save(const std::string& path) const {
   if (!scene.empty()) d["scene"] = scene;
   if (!sceneFile.empty()) d["sceneFile"] = sceneFile;
   d["frames"] = frames;
+  if (!settings.empty()) d["settings"] = settings;
   json ev = json::array();
   for (const auto& [frame, list] : events)
     for (const auto& e : list) {
       json j{{"frame", frame}, {"type", KindName(e.kind)}};
       if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp)
         j["key"] = std::string(KeyName(e.key));
-      else
+      else if (e.kind == InputEvent::Kind::PadDown)
+        j["button"] = std::string(PadButtonName(e.pad));
+      else if (e.kind != InputEvent::Kind::Touch)
         j["path"] = e.path;
       ev.push_back(std::move(j));
     }

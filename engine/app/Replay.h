@@ -21,6 +21,9 @@ struct Replay {
   std::string sceneFile;
   uint64_t frames = 0;
   std::map<uint64_t, std::vector<InputEvent>> events;  // by frame, 1-based
+  // Stored values that change how the run plays (the game names them, see
+  // ProgramHooks::replayedSettings), as they were when it was recorded; absent keys were unset.
+  std::map<std::string, int> settings;
 
   // nullopt with an error line naming the file and the place when the file is bad.
   static std::optional<Replay> Load(const std::string& path);

@@ -36,12 +36,15 @@ std::string DebugOverlay::Figures(const Scene& scene, double frameSeconds, int d
     shapes = physics->World().DebugShapes().size();
     casts = physics->World().DebugRays().size();
   }
-  char line[200];
+  char line[240];
   double ms = frameSeconds * 1000.0;
+  char work[40] = "";
+  double workMs = (smoothedWork_ > 0 ? smoothedWork_ : workSeconds_) * 1000.0;
+  if (workSeconds_ > 0) std::snprintf(work, sizeof work, "   work %.1f ms", workMs);
   std::snprintf(
       line, sizeof line,
-      "%.1f ms (%.0f fps)   objects %d (%d active)   drawn %d   colliders %zu   casts %zu", ms,
-      ms > 0 ? 1000.0 / ms : 0.0, objects, active, drawn, shapes, casts);
+      "%.1f ms (%.0f fps)%s   objects %d (%d active)   drawn %d   colliders %zu   casts %zu", ms,
+      ms > 0 ? 1000.0 / ms : 0.0, work, objects, active, drawn, shapes, casts);
   return line;
 }
 
@@ -60,6 +63,7 @@ void DebugOverlay::Draw(Renderer& renderer, const Scene& scene, double frameSeco
   // A short average keeps the figure readable when single frames jitter.
   smoothedSeconds_ =
       smoothedSeconds_ > 0 ? smoothedSeconds_ * 0.9 + frameSeconds * 0.1 : frameSeconds;
+  smoothedWork_ = smoothedWork_ > 0 ? smoothedWork_ * 0.9 + workSeconds_ * 0.1 : workSeconds_;
   DrawPhysics(renderer);
   TextStyle style;
   style.size = 18;

@@ -16,6 +16,9 @@ class DebugOverlay {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
   void Toggle() { visible_ = !visible_; }
+  // The wall time the last frame took to update, step, draw and present, beside the interval
+  // between frames: the headroom a frame has. 0 where nobody measures it (no window).
+  void SetWorkSeconds(double seconds) { workSeconds_ = seconds; }
 
   // Turns cast recording on or off in the physics world as the overlay shows or hides; call
   // once a frame, before the casts of the frame are drawn.
@@ -31,6 +34,7 @@ class DebugOverlay {
   bool visible_ = false;
   bool recording_ = false;  // what we last told the physics world
   double smoothedSeconds_ = 0;
+  double workSeconds_ = 0, smoothedWork_ = 0;
 };
 
 }  // namespace fen

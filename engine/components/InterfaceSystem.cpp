@@ -331,6 +331,9 @@ void InterfaceSystem::AfterUpdate() {
                  {Key::DownArrow, {0, 1}},
                  {Key::LeftArrow, {-1, 0}},
                  {Key::RightArrow, {1, 0}}};
+  // A panel that opens (or one that is back when another closes) starts with its first
+  // button selected, so the first Return presses something.
+  if (!Selected()) SelectFirst();
   for (const auto& arrow : kArrows)
     if (Input::GetKeyDown(arrow.key)) {
       Navigate(arrow.direction);
@@ -340,16 +343,23 @@ void InterfaceSystem::AfterUpdate() {
   if (Input::GetKeyDown(Key::Escape)) Cancel();
 }
 
-void InterfaceSystem::Navigate(Vec2 direction) {
-  struct Candidate {
-    Button* button;
-    Vec2 centre;
-  };
+std::vector<InterfaceSystem::Candidate> InterfaceSystem::Candidates() const {
   std::vector<Candidate> candidates;
   WalkCanvases(*scene_, [&](GameObject&, const Parts& parts, const LayoutBox& box, Button*) {
     if (Button* b = parts.button; b && Reachable(b))
       candidates.push_back({b, Centre(box.ViewRect())});
   });
+  return candidates;
+}
+
+// The first in the hierarchy: the order a panel's author lists its buttons in.
+void InterfaceSystem::SelectFirst() {
+  std::vector<Candidate> candidates = Candidates();
+  if (!candidates.empty()) Select(candidates.front().button);
+}
+
+void InterfaceSystem::Navigate(Vec2 direction) {
+  std::vector<Candidate> candidates = Candidates();
   if (candidates.empty()) return;
   Button* current = Selected();
   auto from = std::find_if(candidates.begin(), candidates.end(),

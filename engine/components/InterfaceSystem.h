@@ -2,7 +2,8 @@
 // tested against the canvases and captured by the button they went down on; what they do is
 // queued as ButtonDown/ButtonUp input events by the button's object path, and those events,
 // whether live or from a replay, press and release the buttons at the frame's input phase.
-// The keyboard selects navigable buttons with the arrows, presses the selected one with
+// The first navigable button is selected whenever none is (a panel opened or closed); the
+// keyboard moves the selection with the arrows, presses the selected one with
 // Return or Space (released on key up) and calls the topmost canvas's cancelTarget on
 // Escape; keys are replayed as keys, so this part acts on key state after LateUpdate.
 // Everything here is layout maths: no renderer needed.
@@ -72,11 +73,17 @@ class InterfaceSystem final : public EngineSystem {
     GameObject* object = nullptr;
     ui::Button* button = nullptr;
   };
+  struct Candidate {
+    ui::Button* button;
+    Vec2 centre;
+  };
 
   Hit FindHit(Vec2 at) const;
   bool Over(const ui::Button* button, Vec2 at) const;
   void LetGo(int pointerId, bool inside);
   void ApplyButtonEvent(const InputEvent& event);
+  std::vector<Candidate> Candidates() const;  // the buttons the keyboard may reach now
+  void SelectFirst();
   void Navigate(Vec2 direction);
   void SubmitKeys();
   void Cancel();

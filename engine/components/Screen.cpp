@@ -8,9 +8,13 @@
 
 namespace fen {
 namespace {
-const Renderer* CurrentRenderer() {
+Renderer* CurrentRenderer() {
   RenderEngine* engine = RenderEngine::Current();
   return engine ? engine->GetRenderer() : nullptr;
+}
+bool& FullScreenWish() {
+  static bool wish = false;
+  return wish;
 }
 }  // namespace
 
@@ -22,6 +26,29 @@ int Screen::Width() {
 int Screen::Height() {
   const Renderer* r = CurrentRenderer();
   return r ? std::max(1, int(std::lround(r->View().ViewportPixels().h))) : kHeadlessHeight;
+}
+
+}  // namespace fen
+
+namespace fen {
+
+bool Screen::FullScreen() {
+  const Renderer* r = CurrentRenderer();
+  return r ? r->IsFullscreen() : FullScreenWish();
+}
+
+void Screen::SetFullScreen(bool on) {
+  FullScreenWish() = on;
+  Renderer* r = CurrentRenderer();
+  if (r && r->IsFullscreen() != on) r->ToggleFullscreen();
+}
+
+bool Screen::IsHandheld() {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  return true;
+#else
+  return false;
+#endif
 }
 
 }  // namespace fen

@@ -12,6 +12,13 @@ class Screen {
 
   static int Width();
   static int Height();
+
+  // Whether the window fills the screen; false without a window. Headless runs keep the wish,
+  // so a setting reads back as set.
+  static bool FullScreen();
+  static void SetFullScreen(bool on);
+  // A phone or tablet build, where the touch controls are always wanted.
+  static bool IsHandheld();
 };
 
 }  // namespace fen

@@ -25,6 +25,7 @@ FEN_REGISTER(SpriteRenderer) {
   t.Field("flipY", &SpriteRenderer::flipY);
   t.Field("sortingOrder", &SpriteRenderer::sortingOrder);
   t.Field("size", &SpriteRenderer::size);
+  t.Field("animatorOfParent", &SpriteRenderer::animatorOfParent);
 }
 
 namespace {
@@ -75,10 +76,17 @@ void SpriteRenderer::MeasureEverythingShown(const GameObject& object) {
 }
 
 Animator* SpriteRenderer::FindAnimator() const {
-  size_t count = Object()->Components().size();
-  if (count != animatorCheckedAt_) {
-    animator_ = Object()->GetComponent<Animator>();
+  GameObject* owner = Object();
+  if (animatorOfParent) {
+    Transform* parent = owner->transform().Parent();
+    if (!parent) return nullptr;
+    owner = &parent->gameObject();
+  }
+  size_t count = owner->Components().size();
+  if (count != animatorCheckedAt_ || owner != animatorOwner_) {
+    animator_ = owner->GetComponent<Animator>();
     animatorCheckedAt_ = count;
+    animatorOwner_ = owner;
   }
   return animator_.Get();
 }

@@ -1,5 +1,6 @@
 // Draws a sprite at its object's world position, rotation and scale. When the object has an
-// Animator playing a clip, the clip's current frame is shown instead of `sprite`.
+// Animator playing a clip (or its parent has, with `animatorOfParent`), the clip's current frame
+// is shown instead of `sprite`.
 #pragma once
 
 #include <optional>
@@ -28,6 +29,9 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   // The size in world units used for the bounds when the sprite cannot be measured (no such
   // file, or no sprite at all).
   Vec2 size{1, 1};
+  // Shows the frames of the parent object's Animator instead of this object's own: a look on a
+  // child can then be tinted or hidden apart from the animated object it belongs to.
+  bool animatorOfParent = false;
 
   // The sprite name drawn this frame: the animator's current frame, else `sprite`.
   const std::string& ShownSprite() const;
@@ -52,9 +56,11 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   Animator* FindAnimator() const;
   const SpriteGeometry* Measure(const std::string& name) const;
   Bounds BoundsOf(const std::string& name) const;
-  // Looked up again whenever the object's component list changes.
+  // Looked up again whenever the component list of the object it is taken from changes, or
+  // that object does.
   mutable Ref<Animator> animator_;
   mutable size_t animatorCheckedAt_ = size_t(-1);
+  mutable const GameObject* animatorOwner_ = nullptr;
   mutable std::string measuredName_;
   mutable const std::optional<SpriteGeometry>* measured_ = nullptr;
   // The last bounds and what they came from: the visibility pass asks every frame.

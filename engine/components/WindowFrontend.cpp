@@ -17,6 +17,10 @@ namespace fen {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+double Seconds() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 // Stick travel (of 32767) that presses a direction, and the lower travel that lets it go again,
 // so a stick resting near the threshold does not chatter. Up also jumps, so it wants more.
 constexpr int kStickPressX = 16384, kStickReleaseX = 11500;
@@ -68,23 +72,24 @@ Key KeyOf(SDL_Keycode sym) {
 }
 
 struct PadMapping {
-  SDL_GameControllerButton button;
-  Key keys[2];
+  SDL_GameControllerButton sdl;
+  PadButton button;
 };
 
-// docs/controls.md lists these.
-constexpr PadMapping kPadMap[] = {
-    {SDL_CONTROLLER_BUTTON_A, {Key::Space, Key::Return}},
-    {SDL_CONTROLLER_BUTTON_B, {Key::Escape, Key::None}},
-    {SDL_CONTROLLER_BUTTON_X, {Key::F, Key::None}},
-    {SDL_CONTROLLER_BUTTON_Y, {Key::X, Key::None}},
-    {SDL_CONTROLLER_BUTTON_START, {Key::Escape, Key::None}},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {Key::T, Key::None}},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {Key::G, Key::None}},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {Key::LeftArrow, Key::None}},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {Key::RightArrow, Key::None}},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, {Key::UpArrow, Key::None}},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {Key::DownArrow, Key::S}},
+// What each pad button stands for comes from the input map (docs/controls.md).
+constexpr PadMapping kPadTable[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::South},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::East},
+    {SDL_CONTROLLER_BUTTON_X, PadButton::West},
+    {SDL_CONTROLLER_BUTTON_Y, PadButton::North},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
 };
 
 bool IsHat(int button) {
@@ -121,8 +126,11 @@ void SkipImpossibleWayland() {
 
 std::unique_ptr<Frontend> WindowFrontend::Create(Engine& engine, const ProgramOptions& options,
                                                  std::string& error) {
+  WindowOptions window;
+  if (options.renderer == "software") window.renderer = RendererChoice::Software;
+  if (options.renderer == "gpu") window.renderer = RendererChoice::Gpu;
   std::unique_ptr<WindowFrontend> frontend =
-      options.headless ? OpenOffscreen(engine) : OpenWindow(engine, WindowOptions{});
+      options.headless ? OpenOffscreen(engine) : OpenWindow(engine, window);
   if (!frontend) {
     if (options.headless) error = "cannot make the offscreen target for the screenshot";
     return nullptr;
@@ -158,6 +166,7 @@ WindowFrontend::WindowFrontend(Engine& engine, std::unique_ptr<Renderer> rendere
 }
 
 WindowFrontend::~WindowFrontend() {
+  if (windowed_ && times_.Frames() > 0) Log::Info("window: " + times_.Summary());
   if (attached_ && RenderEngine::Current() == attached_) attached_->SetRenderer(nullptr);
   for (auto& [id, pad] : pads_)
     if (pad.controller) SDL_GameControllerClose(pad.controller);
@@ -189,6 +198,7 @@ bool WindowFrontend::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (!HandleEvent(event)) return false;
+  times_.WorkStarted(Seconds());
   return true;
 }
 
@@ -198,6 +208,8 @@ void WindowFrontend::Present() {
   if (renderer_->FrameCount() == presentedFrame_) return;
   renderer_->Present();
   presentedFrame_ = renderer_->FrameCount();
+  times_.Presented(Seconds());
+  if (attached_) attached_->Overlay().SetWorkSeconds(times_.LastWork());
 }
 
 // Game time advances a fixed 1/60 s per frame, so the loop must not outrun the wall clock
@@ -303,10 +315,17 @@ void WindowFrontend::OnKey(const SDL_Event& event) {
     if (key == Key::F3 && attached_) attached_->Overlay().Toggle();
     return;
   }
-  if (down)
-    Press(key, Bit(0, kKeyboard));
-  else
-    Release(key, Bit(0, kKeyboard));
+  if (key == Key::None) return;
+  // A key goes up as what it went down as, even if the bindings changed in between.
+  Key& seen = keyPressedAs_[size_t(key)];
+  if (down) {
+    Release(seen, Bit(0, kKeyboard));
+    seen = Input::Map().MapKey(key);
+    Press(seen, Bit(0, kKeyboard));
+  } else {
+    Release(seen, Bit(0, kKeyboard));
+    seen = Key::None;
+  }
 }
 
 void WindowFrontend::OnFocus(bool focused) {
@@ -364,20 +383,28 @@ void WindowFrontend::OnPadRemoved(int32_t instance) {
 void WindowFrontend::OnPadButton(int32_t instance, int button, bool down) {
   Pad* pad = PadOf(instance);
   if (!pad) return;
-  uint32_t source = Bit(pad->slot, IsHat(button) ? kPadHat : kPadButtons);
-  for (const PadMapping& m : kPadMap) {
-    if (m.button != button) continue;
-    for (Key key : m.keys) {
-      if (down)
-        Press(key, source);
-      else
-        Release(key, source);
-    }
+  for (const PadMapping& m : kPadTable)
+    if (m.sdl == button) PadPress(*pad, m.button, down, IsHat(button) ? kPadHat : kPadButtons);
+}
+
+void WindowFrontend::PadPress(Pad& pad, PadButton button, bool down, uint32_t kind) {
+  uint32_t source = Bit(pad.slot, kind);
+  auto& pressed = pad.pressedAs[size_t(button)];
+  for (Key& key : pressed) Release(key, source);
+  pressed = {};
+  if (!down) return;
+  const InputMap& map = Input::Map();
+  if (map.raw) {
+    Input::QueueEvent({InputEvent::Kind::PadDown, Key::None, {}, button});
+    return;
   }
+  pressed = map.pad[size_t(button)];
+  for (Key key : pressed) Press(key, source);
 }
 
 void WindowFrontend::OnPadAxis(int32_t instance, int axis, int value) {
-  if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return OnPadTrigger(instance, value);
+  if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return OnPadTrigger(instance, value, true);
+  if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) return OnPadTrigger(instance, value, false);
   if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
   Pad* pad = PadOf(instance);
   if (!pad) return;
@@ -399,19 +426,16 @@ void WindowFrontend::OnPadAxis(int32_t instance, int axis, int value) {
   held = now;
 }
 
-// The right trigger holds E (the spray), with the same press and release points as the stick so
-// a trigger resting half-way does not flicker.
-void WindowFrontend::OnPadTrigger(int32_t instance, int value) {
+// A trigger is a button with the same press and release points as the stick, so a trigger
+// resting half-way does not flicker.
+void WindowFrontend::OnPadTrigger(int32_t instance, int value, bool right) {
   Pad* pad = PadOf(instance);
   if (!pad) return;
-  bool pulled = pad->rightTrigger ? value > kStickReleaseX : value > kStickPressX;
-  if (pulled == pad->rightTrigger) return;
-  pad->rightTrigger = pulled;
-  uint32_t source = Bit(pad->slot, kPadButtons);
-  if (pulled)
-    Press(Key::E, source);
-  else
-    Release(Key::E, source);
+  bool& held = right ? pad->rightTrigger : pad->leftTrigger;
+  bool pulled = held ? value > kStickReleaseX : value > kStickPressX;
+  if (pulled == held) return;
+  held = pulled;
+  PadPress(*pad, right ? PadButton::RightTrigger : PadButton::LeftTrigger, pulled, kPadButtons);
 }
 
 Vec2 WindowFrontend::WindowSize() const {

@@ -18,6 +18,7 @@
 
 #include "engine/app/Program.h"
 #include "engine/base/Math.h"
+#include "engine/components/FrameTimes.h"
 #include "engine/core/Input.h"
 #include "engine/gfx/GraphicsDevice.h"
 
@@ -68,6 +69,9 @@ class WindowFrontend final : public Frontend {
     int slot = 0;
     int stickX = 0, stickY = 0;  // -1, 0 or 1: the direction the stick holds
     bool rightTrigger = false;   // pulled past its press point, until let back past release
+    bool leftTrigger = false;
+    // The keys each button went down as, released as such whatever the map says by then.
+    std::array<std::array<Key, InputMap::kPadKeys>, size_t(PadButton::Count)> pressedAs{};
   };
 
   WindowFrontend(Engine& engine, std::unique_ptr<Renderer> renderer, bool windowed);
@@ -84,7 +88,8 @@ class WindowFrontend final : public Frontend {
   Pad* PadOf(int32_t instance);
   void OnPadButton(int32_t instance, int button, bool down);
   void OnPadAxis(int32_t instance, int axis, int value);
-  void OnPadTrigger(int32_t instance, int value);
+  void OnPadTrigger(int32_t instance, int value, bool right);
+  void PadPress(Pad& pad, PadButton button, bool down, uint32_t kind);
   void OnMouse(const SDL_Event& event);
   void OnFinger(const SDL_Event& event);
   int PointerIdOf(int64_t finger, bool allocate);
@@ -99,7 +104,9 @@ class WindowFrontend final : public Frontend {
   RenderEngine* attached_ = nullptr;
   int presentedFrame_ = 0;
   uint64_t nextTick_ = 0;
+  FrameTimes times_;
   std::array<uint32_t, size_t(Key::Count)> holders_{};
+  std::array<Key, size_t(Key::Count)> keyPressedAs_{};  // by physical key
   std::map<int32_t, Pad> pads_;
   bool mouseDown_ = false;
   std::map<int64_t, int> fingers_;  // touch finger id -> pointer id (1 and up; 0 is the mouse)

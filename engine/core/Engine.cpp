@@ -160,7 +160,7 @@ void Engine::Frame() {
   MakeCurrent();
   Clock& clock = clock_;
   ++clock.frame;
-  clock.deltaTime = float(clock.frameLength * clock.timeScale);
+  clock.deltaTime = float(clock.frameLength * clock.timeScale * clock.gameSpeed);
   clock.time += clock.deltaTime;
   clock.unscaledTime += clock.frameLength;
 

@@ -41,6 +41,11 @@ constexpr std::array<std::string_view, size_t(Key::Count)> kNames = {"None",    
                                                                      "F9",          "F10",
                                                                      "F11",         "F12"};
 
+constexpr std::array<std::string_view, size_t(PadButton::Count)> kPadNames = {
+    "South",  "East",         "West",          "North",       "Back",
+    "Start",  "LeftShoulder", "RightShoulder", "LeftTrigger", "RightTrigger",
+    "DpadUp", "DpadDown",     "DpadLeft",      "DpadRight"};
+
 InputState& St() {
   return Input::State();
 }
@@ -64,6 +69,42 @@ std::optional<Key> KeyFromName(std::string_view name) {
   for (size_t i = 1; i < kNames.size(); ++i)
     if (kNames[i] == name) return Key(i);
   return std::nullopt;
+}
+
+std::string_view PadButtonName(PadButton b) {
+  return size_t(b) < kPadNames.size() ? kPadNames[size_t(b)] : "None";
+}
+
+std::optional<PadButton> PadButtonFromName(std::string_view name) {
+  for (size_t i = 0; i < kPadNames.size(); ++i)
+    if (kPadNames[i] == name) return PadButton(i);
+  return std::nullopt;
+}
+
+InputMap InputMap::Defaults() {
+  InputMap m;
+  for (size_t k = 0; k < m.keys.size(); ++k) m.keys[k] = Key(k);
+  auto set = [&](PadButton b, Key first, Key second = Key::None) {
+    m.pad[size_t(b)] = {first, second};
+  };
+  set(PadButton::South, Key::Space, Key::Return);
+  set(PadButton::East, Key::Escape);
+  set(PadButton::West, Key::F);
+  set(PadButton::North, Key::X);
+  set(PadButton::Start, Key::Escape);
+  set(PadButton::RightShoulder, Key::T);
+  set(PadButton::LeftShoulder, Key::G);
+  set(PadButton::RightTrigger, Key::E);
+  set(PadButton::DpadLeft, Key::LeftArrow);
+  set(PadButton::DpadRight, Key::RightArrow);
+  set(PadButton::DpadUp, Key::UpArrow);
+  set(PadButton::DpadDown, Key::DownArrow, Key::S);
+  return m;
+}
+
+Key InputMap::MapKey(Key physical) const {
+  if (raw || size_t(physical) >= keys.size()) return physical;
+  return keys[size_t(physical)];
 }
 
 bool Input::GetKey(Key k) {
@@ -96,6 +137,19 @@ bool Input::GetButtonUp(std::string_view b) {
   return IsJump(b) && (GetKeyUp(Key::Space) || GetKeyUp(Key::UpArrow));
 }
 
+InputDevice Input::LastDevice() {
+  return St().lastDevice;
+}
+std::optional<PadButton> Input::PadButtonDown() {
+  return St().padDown;
+}
+const InputMap& Input::Map() {
+  return St().map;
+}
+void Input::SetMap(const InputMap& map) {
+  St().map = map;
+}
+
 void Input::QueueEvent(InputEvent e) {
   St().queue.push_back(std::move(e));
 }
@@ -105,6 +159,7 @@ std::vector<InputEvent> Input::BeginFrame(float unscaledDt) {
   s.down.reset();
   s.up.reset();
   s.frameEvents.clear();
+  s.padDown.reset();
   std::vector<InputEvent> buttons;
   for (auto& e : s.queue) {
     size_t k = size_t(e.key);
@@ -113,11 +168,20 @@ std::vector<InputEvent> Input::BeginFrame(float unscaledDt) {
         if (k == 0 || k >= size_t(Key::Count)) continue;
         if (!s.held[k]) s.down[k] = true;
         s.held[k] = true;
+        s.lastDevice = InputDevice::Keys;
         break;
       case InputEvent::Kind::KeyUp:
         if (k == 0 || k >= size_t(Key::Count)) continue;
         if (s.held[k]) s.up[k] = true;
         s.held[k] = false;
+        break;
+      case InputEvent::Kind::Touch:
+        s.lastDevice = InputDevice::Touch;
+        break;
+      case InputEvent::Kind::PadDown:
+        if (size_t(e.pad) >= size_t(PadButton::Count)) continue;
+        s.padDown = e.pad;
+        s.lastDevice = InputDevice::Keys;
         break;
       default:
         buttons.push_back(e);
@@ -141,7 +205,9 @@ const std::vector<InputEvent>& Input::FrameEvents() {
 }
 
 void Input::Reset() {
+  InputMap map = St().map;  // the player's bindings outlive a reset of what is held
   St() = InputState{};
+  St().map = map;
 }
 
 InputState& Input::State() {

@@ -53,6 +53,7 @@ json DumpState(Engine& engine) {
   j["time"] = clock.time;
   j["unscaledTime"] = clock.unscaledTime;
   j["timeScale"] = clock.timeScale;
+  j["gameSpeed"] = clock.gameSpeed;
   j["scene"] = {{"name", engine.ActiveSceneName()}, {"buildIndex", engine.ActiveBuildIndex()}};
   json prefs = json::object();
   for (auto& [k, v] : engine.Prefs().All()) prefs[k] = v;

@@ -35,6 +35,12 @@ float Time::TimeScale() {
 void Time::SetTimeScale(float scale) {
   Get().timeScale = scale < 0 ? 0 : scale;
 }
+float Time::GameSpeed() {
+  return Get().gameSpeed;
+}
+void Time::SetGameSpeed(float speed) {
+  Get().gameSpeed = speed < 0.1f ? 0.1f : speed > 1 ? 1 : speed;
+}
 uint64_t Time::FrameCount() {
   return Get().frame;
 }

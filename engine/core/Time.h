@@ -12,6 +12,9 @@ struct Clock {
   double frameLength = 1.0 / 60.0;  // unscaled seconds per frame
   double fixedStep = 0.02;
   float timeScale = 1;
+  // The player's game speed (an assist): scales time on top of timeScale, which the game
+  // itself sets to 0 and 1 for pauses, so the two never overwrite each other.
+  float gameSpeed = 1;
   double time = 0;          // scaled seconds since start, at the start of this frame
   double unscaledTime = 0;  // unscaled seconds since start
   double fixedTime = 0;     // scaled time of the last fixed step
@@ -32,6 +35,9 @@ class Time {
   static float UnscaledNow();
   static float TimeScale();
   static void SetTimeScale(float scale);
+  static float GameSpeed();
+  // Clamped to 0.1 .. 1; slower runs only, so fixed steps per frame stay bounded.
+  static void SetGameSpeed(float speed);
   static uint64_t FrameCount();
   // The current engine's clock; outside any engine, one clock for the process.
   static Clock& Get();

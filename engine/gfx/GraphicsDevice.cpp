@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
 #include "engine/base/Log.h"
 
 namespace fen {
@@ -12,13 +17,64 @@ bool RendererIsSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// The name of the OpenGL rasteriser behind an "opengl" or "opengles2" renderer; empty for
+// other renderers or when the driver cannot say.
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+  std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+SDL_Renderer* OpenSoftware(SDL_Window* window) {
+  // Straight into the window's own framebuffer, not through a texture of a GL context.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// On Linux a GPU shows as a DRM device (or NVIDIA's own); without one, OpenGL can only run on
+// the CPU, and probing it would load the whole rasteriser (about 60 MB and 60 ms) for nothing.
+bool HasNoGpuDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return false;
+  }
+  return true;
+#else
+  return false;
+#endif
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window* window, const WindowOptions& options) {
-  Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  if (options.vsync && !options.software) flags |= SDL_RENDERER_PRESENTVSYNC;
+  if (options.renderer == RendererChoice::Software) return OpenSoftware(window);
+  if (options.renderer == RendererChoice::Auto && HasNoGpuDevice()) {
+    Log::Info(
+        "renderer: no GPU device here; drawing with the software renderer (--renderer gpu "
+        "tries OpenGL)");
+    return OpenSoftware(window);
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED;
+  if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   // Without a GPU driver the game still runs, drawn in software.
-  if (!renderer && !options.software)
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) return OpenSoftware(window);
+  if (options.renderer == RendererChoice::Auto) {
+    std::string gl = GlRendererName(renderer);
+    if (GraphicsDevice::IsCpuRasteriser(gl)) {
+      Log::Info("renderer: OpenGL runs on the CPU here (" + gl +
+                "); drawing with the software renderer (--renderer gpu keeps OpenGL)");
+      SDL_DestroyRenderer(renderer);
+      renderer = OpenSoftware(window);
+    }
+  }
   return renderer;
 }
 
@@ -33,6 +89,15 @@ bool FellBackToNoDisplay(std::string& driver) {
 }
 
 }  // namespace
+
+bool GraphicsDevice::IsCpuRasteriser(std::string_view glRendererName) {
+  std::string name(glRendererName);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateWindowed(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -83,6 +148,17 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen(int width, int h
   }
   device->software_ = true;
   return device;
+}
+
+SDL_Surface* GraphicsDevice::SoftwareTarget() const {
+  if (surface_) return surface_;
+  if (!window_ || !software_) return nullptr;
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  // The blitter writes 0xAARRGGBB words; an X11 framebuffer's unused top byte takes the alpha.
+  bool words = s && s->format &&
+               (s->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                s->format->format == SDL_PIXELFORMAT_RGB888);
+  return words ? s : nullptr;
 }
 
 GraphicsDevice::~GraphicsDevice() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/gfx/Image.h"
 
@@ -13,12 +14,17 @@ struct SDL_Window;
 
 namespace fen {
 
+// Auto takes the GPU, unless the only OpenGL there is a CPU rasteriser (Mesa's llvmpipe and
+// the like under a desktop without a GPU): SDL's own software path draws this game's sprites
+// about twice as fast there.
+enum class RendererChoice { Auto, Software, Gpu };
+
 struct WindowOptions {
   std::string title = "Fennick";
   int width = 1280;  // window points
   int height = 720;
   bool vsync = true;
-  bool software = false;  // the software renderer even where a GPU renderer exists
+  RendererChoice renderer = RendererChoice::Auto;
   bool fullscreen = false;
   bool hidden = false;  // for benchmarks and tests that need a real window but no flicker
 };
@@ -29,6 +35,9 @@ class GraphicsDevice {
   static std::unique_ptr<GraphicsDevice> CreateWindowed(const WindowOptions& options);
   // Null, with an error line, only when memory for the surface cannot be had.
   static std::unique_ptr<GraphicsDevice> CreateOffscreen(int width, int height);
+  // True for the name OpenGL gives a rasteriser that runs on the CPU ("llvmpipe (LLVM 15...)",
+  // "softpipe", "swrast", "Software Rasterizer"); false for real GPUs and empty names.
+  static bool IsCpuRasteriser(std::string_view glRendererName);
   ~GraphicsDevice();
   GraphicsDevice(const GraphicsDevice&) = delete;
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
@@ -36,6 +45,10 @@ class GraphicsDevice {
   SDL_Renderer* Sdl() const { return renderer_; }
   // The offscreen frame's pixels (ARGB8888), or null in a window.
   SDL_Surface* Surface() const { return surface_; }
+  // The pixels a software renderer draws into: the offscreen surface, or a software window's
+  // own framebuffer (fetched anew, as a resize replaces it); null for a GPU renderer. Flush
+  // the renderer before writing to it.
+  SDL_Surface* SoftwareTarget() const;
   bool IsOffscreen() const { return window_ == nullptr; }
   bool IsSoftware() const { return software_; }
   std::string RendererName() const;

@@ -129,7 +129,7 @@ Renderer::Renderer(std::unique_ptr<GraphicsDevice> device)
       texts_(std::make_unique<TextCache>(device_->Sdl())) {
   UpdateOutput();
   sprites_->SetPixelsPerWorldUnit(view_.PixelsPerWorldUnit());
-  sprites_->SetKeepPixels(device_->Surface() != nullptr);
+  sprites_->SetKeepPixels(device_->SoftwareTarget() != nullptr);
 }
 
 // Textures belong to the SDL renderer, so they go before the device.
@@ -263,7 +263,7 @@ void Renderer::DrawSprite(const Sprite* sprite, Vec2 position, float rotation, V
 
 bool Renderer::Blit(const Sprite& sprite, const std::array<Vec2, 4>& corners, const Rect& source,
                     Color tint) {
-  SDL_Surface* target = device_->Surface();
+  SDL_Surface* target = device_->SoftwareTarget();
   const SDL_Surface* pixels = sprite.texture->Pixels();
   if (!target || !pixels || !Safe(Bounding(corners))) return false;
   SDL_RenderFlush(device_->Sdl());  // whatever SDL still holds was drawn first
@@ -284,10 +284,14 @@ void Renderer::DrawAxisAligned(const Sprite& sprite, Vec2 position, Vec2 scale, 
   // software renderer can copy instead of stretching.
   bool exact = std::fabs(w - src.w) < 0.5f && std::fabs(h - src.h) < 0.5f;
   if (exact) {
-    w = src.w;
-    h = src.h;
+    // Both edges go to their nearest pixels, as tiled areas' edges do, so a tile-sized sprite
+    // and the tiled run beside it meet; the width may then differ from the art's by a pixel.
+    float right = std::round(left + w), bottom = std::round(top + h);
     left = std::round(left);
     top = std::round(top);
+    w = right - left;
+    h = bottom - top;
+    exact = w == src.w && h == src.h;
   }
   Rect dest{left, top, w, h};
   if (!Finite(dest) || !Visible(dest)) return;
@@ -307,14 +311,25 @@ void Renderer::CopyTexture(const Sprite& sprite, const Rect& source, const Rect&
                            bool flipY, Color tint) {
   SDL_Texture* texture = sprite.texture->Sdl();
   SetTint(texture, tint);
+  // An opaque sprite at full alpha is a plain copy, several times cheaper in software. SDL
+  // takes the mode when the draw is queued, so it goes back to blending right after.
+  bool copy = sprite.texture->Opaque() && ToSdl(tint).a == 255;
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_Rect src = ToSdlRect(source);
   SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
+  // Within half a pixel of texel for pixel, land on whole pixels: the software renderer then
+  // copies instead of stretching (it truncates a fractional size, 721.8 for 722 texels, and
+  // takes the slow filtered path), and the art stays sharp.
+  if (std::fabs(dst.w - float(src.w)) < 0.5f && std::fabs(dst.h - float(src.h)) < 0.5f) {
+    dst = {std::round(dst.x), std::round(dst.y), float(src.w), float(src.h)};
+  }
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0) {
     SDL_RenderCopyF(device_->Sdl(), texture, &src, &dst);
   } else {
     SDL_RenderCopyExF(device_->Sdl(), texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
   }
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& uv,
@@ -407,13 +422,40 @@ void Renderer::DrawTiles(const Sprite& sprite, const Rect& pixels, Vec2 offset, 
       TexelRange columns{src.x + u.texture0 * src.w, src.x + u.texture1 * src.w,
                          shown.x + u.quad0 * shown.w, shown.x + u.quad1 * shown.w};
       if (!columns.SnapOutward()) continue;
-      Rect dest{columns.pixel0, rows.pixel0, columns.pixel1 - columns.pixel0,
-                rows.pixel1 - rows.pixel0};
+      // Each edge goes to the nearest whole pixel. Neighbouring tiles (and neighbouring tiled
+      // areas) compute a shared edge from the same value, so they round it alike and meet;
+      // left fractional, each quad's own coverage rounding opened one-pixel seams.
+      float left = std::round(columns.pixel0), right = std::round(columns.pixel1);
+      float top = std::round(rows.pixel0), bottom = std::round(rows.pixel1);
+      if (right <= left || bottom <= top) continue;
+      Rect dest{left, top, right - left, bottom - top};
       if (!Safe(dest)) continue;
-      CopyTexture(
-          sprite,
-          {columns.texel0, rows.texel0, columns.texel1 - columns.texel0, rows.texel1 - rows.texel0},
-          dest, false, false, tint);
+      Rect texels{columns.texel0, rows.texel0, columns.texel1 - columns.texel0,
+                  rows.texel1 - rows.texel0};
+      // Within half a pixel of texel for pixel, the tile is copied at its texel size and fitted
+      // to its rounded edges: one texel column or row cut off, or the last one copied once
+      // more. Sharp, plain copies in software, and still meeting its neighbours.
+      bool nearX = std::fabs(columns.pixel1 - columns.pixel0 - texels.w) < 0.5f;
+      bool nearY = std::fabs(rows.pixel1 - rows.pixel0 - texels.h) < 0.5f;
+      if (nearX && nearY) {
+        bool cut = dest.w < texels.w || dest.h < texels.h;
+        if (cut) SetClip(Intersect(dest, shown));
+        CopyTexture(sprite, texels, {left, top, texels.w, texels.h}, false, false, tint);
+        bool wider = dest.w > texels.w, taller = dest.h > texels.h;
+        float lastX = texels.x + texels.w - 1, lastY = texels.y + texels.h - 1;
+        if (wider)
+          CopyTexture(sprite, {lastX, texels.y, 1, texels.h}, {left + texels.w, top, 1, texels.h},
+                      false, false, tint);
+        if (taller)
+          CopyTexture(sprite, {texels.x, lastY, texels.w, 1}, {left, top + texels.h, texels.w, 1},
+                      false, false, tint);
+        if (wider && taller)
+          CopyTexture(sprite, {lastX, lastY, 1, 1}, {left + texels.w, top + texels.h, 1, 1}, false,
+                      false, tint);
+        if (cut) SetClip(shown);
+        continue;
+      }
+      CopyTexture(sprite, texels, dest, false, false, tint);
     }
   }
   ApplyClip();

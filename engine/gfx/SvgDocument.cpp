@@ -84,7 +84,15 @@ SDL_Surface* SvgDocument::Render(int width, int height, std::string& error) cons
     return nullptr;
   }
   cairo_t* cr = cairo_create(canvas);
+  // The art is stretched to the whole canvas. Fitted with its own aspect ratio instead, a size
+  // rounded to whole pixels left a part-covered column or row at the edge: a hairline where a
+  // tile meets its neighbour.
+  Vec2 art = ArtSize();
   RsvgRectangle viewport{0, 0, double(width), double(height)};
+  if (art.x > 0 && art.y > 0) {
+    cairo_scale(cr, width / double(art.x), height / double(art.y));
+    viewport = {0, 0, double(art.x), double(art.y)};
+  }
   GError* gerror = nullptr;
   bool painted = rsvg_handle_render_document(AsHandle(handle_), cr, &viewport, &gerror);
   cairo_destroy(cr);

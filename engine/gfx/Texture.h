@@ -26,6 +26,9 @@ class Texture {
   SDL_Texture* Sdl() const { return texture_; }
   // The kept copy of the pixels, or null.
   const SDL_Surface* Pixels() const { return pixels_; }
+  // Every pixel fully opaque: drawn without blending (a plain copy in software) unless the
+  // draw itself fades it.
+  bool Opaque() const { return opaque_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   float ArtWidth() const { return artWidth_; }
@@ -39,6 +42,7 @@ class Texture {
   SDL_Surface* pixels_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  bool opaque_ = false;
   float artWidth_;
   float artHeight_;
 };

@@ -122,6 +122,9 @@ void GameManager::SetSavedPoints(int points) {
 void GameManager::Awake() {
   if (SceneRules::InBunnyScene()) return;
   Instance = this;
+  // An arena entered other than by its level button (a replay, the command line) still
+  // raises world 2's key when it is won, never world 1's.
+  if (SceneRules::InArena()) GlobalValue::worldPlaying = SceneRules::kArenaWorld;
   SceneCarryOver::Track(Object());
   State = GameState::Menu;
   Player = SceneLookup::FindActive<game::Player>();
@@ -137,10 +140,24 @@ void GameManager::TakeCharacterPicked() {
   GameObject* sceneHero = Player->Object();
   GameObject* copy =
       Instantiate(prefab, sceneHero->transform().Position(), sceneHero->transform().Rotation());
+  TakeOwnAura(*sceneHero, copy);
   // Switched off at once so that it neither wakes nor is found by anyone before it goes.
   sceneHero->SetActive(false);
   Destroy(sceneHero);
   Player = copy ? copy->GetComponentInChildren<game::Player>() : nullptr;
+}
+
+// The scene's aura is a child of the scene's hero, which goes; the character brought in wears
+// the one at the same place inside itself (none if it has none).
+void GameManager::TakeOwnAura(const GameObject& sceneHero, GameObject* copy) {
+  if (!superPowerEffect) return;
+  const Transform& heroT = sceneHero.transform();
+  if (!superPowerEffect->transform().IsChildOf(&heroT)) return;
+  std::string path;
+  for (const Transform* t = &superPowerEffect->transform(); t != &heroT; t = t->Parent())
+    path = t->gameObject().name + (path.empty() ? "" : "/" + path);
+  Transform* own = copy ? copy->transform().Find(path) : nullptr;
+  superPowerEffect = own ? &own->gameObject() : nullptr;
 }
 
 void GameManager::Start() {
@@ -250,17 +267,21 @@ void GameManager::StartGame() {
 }
 
 void GameManager::GameFinish() {
-  State = GameState::Finish;
-  if (Player) {
-    Player->GameFinish();
-    if (Player->anim) Player->anim->SetEnabled(false);
-  }
+  EndLevel();
   HelperFunctions::Invoke(
       this,
       [] {
         if (ILevelScreens* screens = Screens()) screens->Gamefinish();
       },
       1, true);
+}
+
+void GameManager::EndLevel() {
+  State = GameState::Finish;
+  if (Player) {
+    Player->GameFinish();
+    if (Player->anim) Player->anim->SetEnabled(false);
+  }
   if (soundManager) PlaySfx(soundManager->soundGamefinish);
   SetSavedCoins(Coin);
   SetSavedPoints(Point);

@@ -76,6 +76,9 @@ class GameManager final : public Component {
   void ShowFloatingText(const std::string& text, Vec2 positon, Color color);
   void StartGame();
   void GameFinish();
+  // Everything GameFinish does but showing the finish panel: for a scripted ending that shows
+  // the panel itself, so the level's coins, points and progress are still kept.
+  void EndLevel();
   void GameOver();
   void GotoCheckPoint();
   void ResetEnemypositionsL3();
@@ -91,6 +94,7 @@ class GameManager final : public Component {
   void ResetCheckPoint();
   Routine PowerEffect();
   void TakeCharacterPicked();
+  void TakeOwnAura(const GameObject& sceneHero, GameObject* copy);
   void SetPowerMeterFill(float fill);
   void TintHero(Color color);
   void PlaySfx(const std::shared_ptr<const AudioClip>& clip);

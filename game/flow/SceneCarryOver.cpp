@@ -38,16 +38,30 @@ void SceneCarryOver::EndFrame() {
 }
 
 void SceneCarryOver::OnSceneLoaded() {
-  bool bunny = engine_ && SceneRules::IsBunnyScene(engine_->ActiveBuildIndex());
+  const int index = engine_ ? engine_->ActiveBuildIndex() : -1;
+  const bool bunny = SceneRules::IsBunnyScene(index);
+  // The story scenes on the way to "BunnyScene" (the trapped wolf's cave) have no level flow:
+  // the managers wait through them, switched off, and are switched on again there.
+  const bool onTheWay =
+      !bunny && index >= 0 && SceneRules::kBuildList[size_t(index)].role == SceneRules::Role::Story;
   for (Entry& e : entries_) {
     if (!e.object || !e.inTransit) continue;
+    GameObject* root = RootOf(e.object);
+    if (onTheWay && !e.carried) {
+      // Still in transit: kept through the next change as well.
+      if (!e.waiting) e.wasActive = root->ActiveSelf();
+      e.waiting = true;
+      root->SetActive(false);
+      continue;
+    }
     e.inTransit = false;
     if (bunny && !e.carried) {
       e.carried = true;
+      if (e.waiting) root->SetActive(e.wasActive);
+      e.waiting = false;
       continue;
     }
     // Switched off at once, so it takes no step in a scene that is not its own.
-    GameObject* root = RootOf(e.object);
     root->SetActive(false);
     Destroy(root);
     e.object = nullptr;

@@ -2,6 +2,7 @@
 // manager of the level played before stay registered and usable there. The managers of every
 // level are tracked here; when a scene change is on its way they are kept through it, and once
 // the new scene is in they stay only if it is "BunnyScene" (and go at the change after that).
+// A story scene on the way there (the trapped wolf's) keeps them too, switched off.
 #pragma once
 
 #include <vector>
@@ -27,6 +28,8 @@ class SceneCarryOver final : public EngineSystem {
     Ref<GameObject> object;
     bool inTransit = false;  // kept through the scene change that is on its way
     bool carried = false;    // already in "BunnyScene", the one scene it may stay for
+    bool waiting = false;    // switched off through a story scene on the way there
+    bool wasActive = true;   // how it was when it was switched off
   };
   Engine* engine_ = nullptr;
   std::vector<Entry> entries_;

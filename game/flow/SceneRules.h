@@ -17,14 +17,15 @@ namespace fen::game {
 
 class SceneRules {
  public:
-  enum class Role { Home, Level, Story };
+  // Arenas are the boss levels of world 2: levels outside the story, played in their own order.
+  enum class Role { Home, Level, Story, Arena };
   struct Entry {
     std::string_view name;
     Role role;
   };
 
   // The build list; an entry's position is its build index.
-  static constexpr std::array<Entry, 8> kBuildList = {{
+  static constexpr std::array<Entry, 11> kBuildList = {{
       {"MainMenu", Role::Home},
       {"World 1-1", Role::Level},
       {"World 1-2", Role::Level},
@@ -33,6 +34,9 @@ class SceneRules {
       {"BunnyScene", Role::Story},
       {"World 1-4", Role::Level},
       {"World 1-5", Role::Level},
+      {"World 2-1", Role::Arena},
+      {"World 2-2", Role::Arena},
+      {"World 2-3", Role::Arena},
   }};
   static constexpr int kMainMenu = 0;
   static constexpr int kFirstLevel = 1;   // the park: the bunny and the wolf's threat
@@ -42,10 +46,17 @@ class SceneRules {
   static constexpr int kBunnyScene = 5;   // story: closes level 2, no level flow of its own
   static constexpr int kFarm = 6;         // level 4: farm, cave and shooters
   static constexpr int kFacility = 7;     // level 5: the facility and the boss
+  static constexpr int kFirstArena = 8;   // world 2: the walker's, thrower's, flyer's arenas
+  static constexpr int kLastArena = 10;
+  // The world the arenas make up; the story's scenes are world 1.
+  static constexpr int kArenaWorld = 2;
 
   static constexpr std::array<std::string_view, 7> kStoryOrder = {
       "World 1-1", "World 1-2", "WolfTrappedScene", "BunnyScene",
       "World 1-3", "World 1-4", "World 1-5"};
+  // World 2, after the story: each arena's next-level button leads to the one after it.
+  static constexpr std::array<std::string_view, 3> kArenaOrder = {"World 2-1", "World 2-2",
+                                                                  "World 2-3"};
 
   // The name at a build index; empty outside the list.
   static constexpr std::string_view NameOf(int buildIndex) {
@@ -79,6 +90,12 @@ class SceneRules {
   static const std::string& Name();
 
   // --- Rules by build index.
+  // A world-2 arena: it counts its own world whichever way it was entered, and leaves world
+  // 1's level select ("LevelReached") alone; its level buttons follow the world key instead.
+  static constexpr bool IsArena(int buildIndex) {
+    return buildIndex >= kFirstArena && buildIndex <= kLastArena;
+  }
+  static bool InArena() { return IsArena(BuildIndex()); }
   // "BunnyScene": the managers of the level played before stay in charge; the scene's own
   // game and level managers do nothing.
   static constexpr bool IsBunnyScene(int buildIndex) { return buildIndex == kBunnyScene; }
@@ -163,5 +180,7 @@ static_assert(SceneRules::NameOf(SceneRules::kWolfTrapped) == "WolfTrappedScene"
 static_assert(SceneRules::NameOf(SceneRules::kBunnyScene) == "BunnyScene");
 static_assert(SceneRules::NameOf(SceneRules::kFarm) == "World 1-4");
 static_assert(SceneRules::NameOf(SceneRules::kFacility) == "World 1-5");
+static_assert(SceneRules::NameOf(SceneRules::kFirstArena) == SceneRules::kArenaOrder.front());
+static_assert(SceneRules::NameOf(SceneRules::kLastArena) == SceneRules::kArenaOrder.back());
 
 }  // namespace fen::game

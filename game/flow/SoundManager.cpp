@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/GameSettings.h"
 
 namespace fen::game {
 
@@ -68,7 +69,7 @@ void SoundManager::Awake() {
   Instance = this;
   if (!musicAudio) return;
   musicAudio->loop = true;
-  musicAudio->volume = 0.5f;
+  musicAudio->volume = 0.5f * float(GameSettings::MusicVolume()) / 100.0f;
   musicAudio->Apply();
 }
 
@@ -105,7 +106,9 @@ void SoundManager::PlayOneShot(const Clip& clip, float volume) {
   source->loop = false;
   source->volume = volume;
   // soundFx is the master scale of every effect; without one the effect plays as asked.
-  if (clip) source->PlayOneShot(clip, soundFx ? soundFx->volume : 1.0f);
+  // The player's effects volume scales them all.
+  float master = (soundFx ? soundFx->volume : 1.0f) * float(GameSettings::EffectsVolume()) / 100.0f;
+  if (clip) source->PlayOneShot(clip, master);
   Destroy(holder, kEffectSourceLife);
 }
 

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "engine/base/OpenAddress.h"
+#include "engine/components/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HelperFunctions.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/GlobalValue.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
@@ -42,6 +44,7 @@ FEN_REGISTER(MainMenuHomeScene) {
   t.Field("LevelsChoose", &MainMenuHomeScene::LevelsChoose);
   t.Field("CharacterChoose", &MainMenuHomeScene::CharacterChoose);
   t.Field("WorldLevel", &MainMenuHomeScene::WorldLevel);
+  t.Field("LaterWorldsLevels", &MainMenuHomeScene::LaterWorldsLevels);
   t.Field("soundManager", &MainMenuHomeScene::soundManager);
   t.Field("websiteLink", &MainMenuHomeScene::websiteLink);
   t.Op("OpenWorldChoose", &MainMenuHomeScene::OpenWorldChoose);
@@ -62,12 +65,19 @@ void MainMenuHomeScene::Awake() {
   Instance = this;
   soundManager = SceneLookup::FindActive<SoundManager>();
   Prefs::SetInt(GlobalValue::Lives, kLivesAtHome);
+  GameSettings::ApplyInput();
+  GameSettings::ApplyGameSpeed(false);
+  // The stored window mode once a run; F11 may change it for the session after that.
+  static bool screenApplied = false;
+  if (!screenApplied) Screen::SetFullScreen(GameSettings::FullScreen());
+  screenApplied = true;
 }
 
 void MainMenuHomeScene::Start() {
   S::Show(StartMenu, true);
   S::Show(WorldsChoose, false);
   S::Show(LevelsChoose, false);
+  for (const Ref<GameObject>& levels : LaterWorldsLevels) S::Show(levels, false);
   // Waking the cover registers it, and it hides itself at once.
   S::Show(LoadingScreen, true);
   S::Show(CharacterChoose, false);
@@ -80,6 +90,14 @@ void MainMenuHomeScene::PlayClick() {
 // Opens the levels of a world, its first level button open whatever the store says.
 void MainMenuHomeScene::OpenWorld(int world) {
   PlayClick();
+  size_t later = size_t(world - 2);
+  if (world >= 2 && later < LaterWorldsLevels.size() && LaterWorldsLevels[later]) {
+    // A later world has a level choice of its own; its first level is open by its key's
+    // default, and world 1's buttons are not touched from here.
+    ShowLevelChoice(world);
+    S::Show(WorldsChoose, false);
+    return;
+  }
   S::Show(LevelsChoose, true);
   S::Show(WorldsChoose, false);
   size_t index = size_t(world - 1);
@@ -87,10 +105,17 @@ void MainMenuHomeScene::OpenWorld(int world) {
     WorldLevel[index]->ShowUnlocked();
 }
 
+// Shows the level choice of `world` and hides every other one.
+void MainMenuHomeScene::ShowLevelChoice(int world) {
+  S::Show(LevelsChoose, world == 1);
+  for (size_t i = 0; i < LaterWorldsLevels.size(); ++i)
+    S::Show(LaterWorldsLevels[i], int(i) + 2 == world);
+}
+
 void MainMenuHomeScene::OpenWorldChoose() {
   PlayClick();
   S::Show(WorldsChoose, true);
-  S::Show(LevelsChoose, false);
+  ShowLevelChoice(0);
 }
 
 void MainMenuHomeScene::CloseWorldChoose() {

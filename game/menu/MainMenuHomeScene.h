@@ -21,6 +21,8 @@ class MainMenuHomeScene final : public Component {
   Ref<GameObject> LevelsChoose;
   Ref<GameObject> CharacterChoose;
   std::vector<Ref<MainMenu_Level>> WorldLevel;  // every level button
+  // The level choice of world 2 onwards, in order (world 1's is `LevelsChoose`).
+  std::vector<Ref<GameObject>> LaterWorldsLevels;
   Ref<SoundManager> soundManager;
   std::string websiteLink;  // the organisation's website
 
@@ -50,6 +52,7 @@ class MainMenuHomeScene final : public Component {
 
  private:
   void PlayClick();
+  void ShowLevelChoice(int world);
 };
 
 }  // namespace fen::game

@@ -33,8 +33,15 @@ void MainMenu_Level::Start() {
   SetLevels();
 }
 
+// World 1's buttons follow "LevelReached"; a later world's follow its world key, which
+// finishing its newest level raises, so that world 1's counter never opens them.
+int MainMenu_Level::Reached() const {
+  if (worldNumber <= 1) return Prefs::GetInt(S::kLevelReached, 1);
+  return Prefs::GetInt(GlobalValue::WorldKey(worldNumber), 1);
+}
+
 void MainMenu_Level::SetLevels() {
-  int reached = Prefs::GetInt(S::kLevelReached, 1);
+  int reached = Reached();
   Log::Info(std::to_string(reached));
   if (reached >= levelNumber)
     ShowUnlocked();

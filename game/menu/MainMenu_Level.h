@@ -1,5 +1,5 @@
-// One level button of the level select: open or locked by the stored "LevelReached", and it
-// loads its level behind the loading cover.
+// One level button of the level select: open or locked by the stored "LevelReached" (world 1)
+// or by its world's key (later worlds), and it loads its level behind the loading cover.
 #pragma once
 
 #include <string>
@@ -29,6 +29,7 @@ class MainMenu_Level final : public Component {
 
  private:
   void ShowLocked();
+  int Reached() const;
   void SetInteractable(bool interactable);
 };
 

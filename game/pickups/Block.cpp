@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/components/Animator.h"
 #include "engine/components/Collider2D.h"
 #include "engine/components/Physics2D.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +106,9 @@ void Block::Break(bool releasedTreasure) {
 
 void Block::OnPlayerRespawnInThisCheckPoint(CheckPoint*, Player*) {
   if (spriteRenderer) spriteRenderer->sprite = oldSprite;
+  // A look that counts the bumps (a used-up block's) starts again with the block.
+  if (anim && anim->controller)
+    anim->Play(anim->controller->States()[anim->controller->EntryState()].name);
   currentHitLeft = HitsAtFull();
   Object()->SetActive(true);
 }

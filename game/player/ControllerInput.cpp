@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/SceneLookup.h"
 #include "game/flow/SceneRules.h"
 #include "game/kit/ActorKit.h"
@@ -48,6 +49,9 @@ void ControllerInput::ResetStatics() {
 
 void ControllerInput::Awake() {
   instance = this;
+  // A level starts with the player's bindings and game speed.
+  GameSettings::ApplyInput();
+  GameSettings::ApplyGameSpeed(true);
 }
 
 void ControllerInput::Start() {

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSettings.h"
 #include "game/flow/IHappyEnding.h"
 #include "game/flow/ILevelScreens.h"
 #include "game/flow/LevelManager.h"
@@ -148,6 +149,9 @@ constexpr float kEffectAnimationTime = 0.15f;
 constexpr float kEffectKillDelay = 0.25f;
 constexpr float kEffectNudge = 0.2f;
 constexpr float kRespawnHold = 0.3f;
+// The assists' windows: six frames each, short enough to feel like the player's own timing.
+constexpr float kCoyoteTime = 0.1f;
+constexpr float kJumpBufferTime = 0.1f;
 constexpr Vec3 kDeathHop{0, 7, 0};
 
 bool AnyKey(std::initializer_list<Key> keys, bool (*test)(Key)) {
@@ -181,6 +185,8 @@ void Player::Start() {
   isFacingRight = transform().LocalScale().x > 0;
   Health = maxHealth;
   numberOfJumpLeft = numberOfJumpMax;
+  coyoteTime_ = GameSettings::CoyoteTime() ? kCoyoteTime : 0;
+  jumpBuffer_ = GameSettings::JumpBuffer() ? kJumpBufferTime : 0;
   rangeAttack = Object()->GetComponent<game::RangeAttack>();
   meleeAttack = Object()->GetComponent<game::MeleeAttack>();
   soundFx = Object()->AddComponent<AudioSource>();
@@ -215,6 +221,7 @@ void Player::Update() {
         input = {0, 0};
     }
   }
+  TrackAssists(dt);
   HandleInput();
   if (!climbStair) HandleAnimation();
   if (sprayCollided) {
@@ -233,6 +240,23 @@ void Player::Update() {
   HandleWallSlide(dt);
   velocity.y += gravity * dt;
   HandleLandingSound();
+}
+
+// Both assists only act when turned on; off, the jump is exactly the plain one.
+void Player::TrackAssists(float dt) {
+  // Still on the ground but rising is the frame of a jump, not a landing.
+  if (controller->collisions.below && velocity.y <= 0) {
+    sinceGrounded_ = 0;
+    leftByJump_ = false;
+    if (bufferedFor_ > 0) {
+      bufferedFor_ = 0;
+      Jump();
+      if (bufferedCut_) JumpOff();
+    }
+  } else {
+    sinceGrounded_ += dt;
+    bufferedFor_ = std::max(0.0f, bufferedFor_ - dt);
+  }
 }
 
 void Player::HandleWallSlide(float dt) {
@@ -291,9 +315,7 @@ void Player::HandleInput() {
   if (Input::GetKeyDown(Key::S)) input = {0, -1};
   if (Input::GetKeyUp(Key::S)) input = {0, 0};
   if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::UpArrow)) Jump();
-  if (Input::GetKeyUp(Key::Space) || Input::GetKeyUp(Key::UpArrow)) {
-    if (velocity.y > minJumpVelocity) velocity.y = minJumpVelocity;
-  }
+  if (Input::GetKeyUp(Key::Space) || Input::GetKeyUp(Key::UpArrow)) JumpOff();
   if (Input::GetKeyDown(Key::F)) RangeAttack();
   if (Input::GetKeyDown(Key::X)) MeleeAttack();
   if (climbStair) HandleStairKeys();
@@ -367,7 +389,11 @@ void Player::Jump() {
     PlaySound(jumpSound, jumpSoundVolume);
     return;
   }
-  if (controller && controller->collisions.below) {
+  bool grounded = controller && controller->collisions.below;
+  bool coyote = !grounded && coyoteTime_ > 0 && !leftByJump_ && sinceGrounded_ <= coyoteTime_;
+  if (grounded || coyote) {
+    leftByJump_ = true;
+    bufferedFor_ = 0;
     velocity.y = maxJumpVelocity;
     SpawnJumpEffect();
     PlaySound(jumpSound, jumpSoundVolume);
@@ -376,7 +402,13 @@ void Player::Jump() {
   }
   // Air jumps are short jumps, and landing does not give them back: only a ground jump does.
   numberOfJumpLeft -= 1;
-  if (numberOfJumpLeft < 1) return;
+  if (numberOfJumpLeft < 1) {
+    if (jumpBuffer_ > 0) {
+      bufferedFor_ = jumpBuffer_;
+      bufferedCut_ = false;
+    }
+    return;
+  }
   velocity.y = minJumpVelocity;
   SpawnJumpEffect();
   PlaySound(jumpSound, jumpSoundVolume);
@@ -387,6 +419,7 @@ void Player::SpawnJumpEffect() {
 }
 
 void Player::JumpOff() {
+  if (bufferedFor_ > 0) bufferedCut_ = true;
   if (velocity.y > minJumpVelocity) velocity.y = minJumpVelocity;
 }
 

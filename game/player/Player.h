@@ -158,6 +158,15 @@ class Player final : public Component, public ICanTakeDamage {
   void SetAnimTrigger(std::string_view name);
   void FindHelperScreen();
   bool HelperScreenShown() const;
+  void TrackAssists(float dt);
+
+  // Assists, read from the settings when the hero starts; 0 when off.
+  float coyoteTime_ = 0;  // a ground jump is still allowed this long after walking off a ledge
+  float jumpBuffer_ = 0;  // a jump pressed this long before landing happens on landing
+  float sinceGrounded_ = 0;
+  bool leftByJump_ = false;   // left the ground by jumping, so there is no coyote jump
+  float bufferedFor_ = 0;     // a jump waits for the ground this much longer
+  bool bufferedCut_ = false;  // the waiting jump was let go: it lands as a short one
 
   // The level's help screen, found when the hero starts: while it shows, he does not move.
   Ref<GameObject> helperScreen_;

@@ -228,6 +228,8 @@ void MenuManager::ResetLevelFourAndFive() {
 // The level select opens one more level once the newest one is won, whichever button the
 // winner presses next.
 void MenuManager::RaiseLevelReached() {
+  // "LevelReached" numbers world 1's levels; an arena's number would open one of those.
+  if (SceneRules::InArena()) return;
   LevelManager* level = LevelManager::Instance.Get();
   if (level && Prefs::GetInt(S::kLevelReached, 1) == level->levelNo) {
     Prefs::SetInt(S::kLevelReached, level->levelNo + 1);

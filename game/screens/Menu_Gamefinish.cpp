@@ -52,6 +52,9 @@ void Menu_Gamefinish::Start() {
   if (SceneRules::InBunnySceneByName()) {
     score = Prefs::GetInt(kBunnySceneScore, 0);
     timer = kBunnySceneSeconds;
+    // The second level ends in the wolf's cave with no finish of its own: the coins its
+    // manager holds are stored here, or they would be lost.
+    if (GameManager* game = GameManager::Instance.Get()) game->SetSavedCoins(game->Coin);
     StartCoroutine(Count(NextWait()));
     S::Show(Buttons, true);
   } else {

@@ -120,13 +120,37 @@ TEST_P(LevelLayout, BlocksAreBumpedWithinTheirRayReach) {
   }
 }
 
-// The level's task is its litter: the count the finish waits for is every piece placed.
+// The level's task is its litter and its cages: the count the finish waits for is every piece
+// and every cage placed (each counts once when collected or broken), and the two pieces a
+// littering wolf drops on each of its runs.
 TEST_P(LevelLayout, TheTaskCountsEveryPieceOfLitter) {
-  int litter = 0;
-  for (const json& o : Dump()["objects"]) litter += Component(o, "ToxicWaste") != nullptr;
+  const std::set<std::string> taskParts{"ToxicWaste", "moveToTrashBin", "cage"};
+  int tasks = 0;
+  for (const json& o : Dump()["objects"]) {
+    for (const std::string& part : taskParts) tasks += Component(o, part) != nullptr;
+    if (const json* wolf = Component(o, "LitterController"))
+      tasks += 2 * int((*wolf)["runPoints"].size());
+  }
   const json* gm = fen::e2e::FindFields(Dump(), "/GameManager:GameManager");
   ASSERT_NE(gm, nullptr);
-  EXPECT_EQ((*gm)["trashToCollect"], litter);
+  EXPECT_EQ((*gm)["trashToCollect"], tasks);
+}
+
+// The task barrier puts the hero back one unit before it; there he must be clear of its
+// trigger, or walking on he would never touch it again and would walk through.
+TEST_P(LevelLayout, TheBarrierLetsAPushedBackHeroGoClear) {
+  constexpr float kPushBack = 1, kMargin = 0.05f;
+  const json* hero = FindObject(Dump(), Layout().value("hero", ""));
+  ASSERT_NE(hero, nullptr);
+  const json* heroBox = Component(*hero, "BoxCollider2D");
+  ASSERT_NE(heroBox, nullptr);
+  float heroHalf = (*heroBox)["size"][0].get<float>() / 2;
+  for (const json& o : Dump()["objects"]) {
+    if (!Component(o, "TrashCanCheckPoint")) continue;
+    const json* box = Component(o, "BoxCollider2D");
+    ASSERT_NE(box, nullptr) << o["path"];
+    EXPECT_LT((*box)["size"][0].get<float>() / 2 + heroHalf, kPushBack - kMargin) << o["path"];
+  }
 }
 
 // The checkpoints stand at the described x, and the hero starts at the leftmost: a respawn

@@ -3,6 +3,10 @@
 // how each ends: the game's state, the panel shown, the keys stored, how often a log line came
 // and any other fields. A finish is also checked for what every finish must hold: the count on
 // the panel ended, the time bonus shown and not stored, the progress stored, the task done.
+// A playthrough may go on into the story scenes after its level ("scene": where it ends); one
+// that ends on the finish panel of "BunnyScene" counts the score stored at the cave instead.
+// The story scenes are described too, by their playthroughs alone (no "state" when no game
+// manager is in charge).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -91,9 +95,15 @@ TEST_P(LevelPlaythrough, EndsAsDescribed) {
     if (line["level"] == "error") errors.push_back(line["text"]);
   EXPECT_TRUE(errors.empty()) << errors.front();
 
+  const std::string endScene = want.value("scene", p.level);
+  EXPECT_EQ(dump["scene"]["name"], endScene) << "the scene it ends in";
+  // The manager in charge: in "BunnyScene" the level's, carried over. A story scene played by
+  // itself may have none: its playthrough names no state.
   const json* gm = FindFields(dump, "/GameManager:GameManager");
-  ASSERT_NE(gm, nullptr);
-  EXPECT_EQ((*gm)["State"], want.value("state", "")) << "the game's state";
+  if (want.contains("state")) {
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ((*gm)["State"], want.value("state", "")) << "the game's state";
+  }
   std::string panelPath = want.value("panel", "");
   EXPECT_TRUE(Shown(dump, panelPath)) << panelPath << " is not shown";
 
@@ -114,12 +124,30 @@ TEST_P(LevelPlaythrough, EndsAsDescribed) {
     EXPECT_EQ(Mismatch(fields, found), "") << pathAndType;
   }
 
-  if (want.value("state", "") != "Finish") return;
+  // The second level ends on the bunny's finish panel with its own game still in play.
+  const bool bunnyFinish = endScene == "BunnyScene";
+  if (want.value("state", "") != "Finish" && !bunnyFinish) return;
+  ASSERT_NE(gm, nullptr);
   const json* panel = FindFields(dump, panelPath + ":Menu_Gamefinish");
   const json* lm = FindFields(dump, "/LevelManager:LevelManager");
   ASSERT_NE(panel, nullptr) << panelPath << " is not the finish panel";
   ASSERT_NE(lm, nullptr);
   EXPECT_TRUE(Shown(dump, (*panel)["Buttons"])) << "the count did not end";
+  EXPECT_EQ((*gm)["trashCount"], (*gm)["trashToCollect"]) << "finished with litter left";
+  if (bunnyFinish) {
+    // Its panel counts the score stored at the cave, the points held there, and a fixed 200
+    // seconds of bonus.
+    constexpr int kBunnySceneSeconds = 200;
+    EXPECT_EQ((*panel)["timer"], 0);
+    const int stored = prefs.value("Level2SCORE", 0);  // read with that default
+    EXPECT_EQ(stored, (*gm)["Point"].get<int>());
+    EXPECT_EQ((*panel)["score"].get<int>(), stored + kBunnySceneSeconds);
+    // With the level's manager carried over (a playthrough from the level), its coins.
+    if (want.contains("state")) {
+      EXPECT_EQ(prefs.value("Coins", -1), (*gm)["Coin"].get<int>());
+    }
+    return;
+  }
   // The time bonus is shown, never stored: the panel's score is the points plus the seconds
   // that were left when the level finished.
   EXPECT_EQ((*panel)["timer"], 0);
@@ -128,7 +156,6 @@ TEST_P(LevelPlaythrough, EndsAsDescribed) {
             (*gm)["Point"].get<int>() + (*lm)["currentTimer"].get<int>());
   EXPECT_EQ(prefs.value("Coins", -1), (*gm)["Coin"].get<int>());
   EXPECT_EQ(prefs.value("Points", -1), (*gm)["Point"].get<int>());
-  EXPECT_EQ((*gm)["trashCount"], (*gm)["trashToCollect"]) << "finished with litter left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, LevelPlaythrough, ::testing::ValuesIn(Playthroughs()),

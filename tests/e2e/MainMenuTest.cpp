@@ -179,8 +179,8 @@ TEST_F(MainMenuTest, LevelOneOfAFreshStoreLoadsWorld11BehindTheCover) {
 }
 
 TEST_F(MainMenuTest, KeysAloneReachLevelOne) {
-  // Escape closes the first-run help, the arrows walk to Play, World 1 and level 1, Return
-  // presses each: the whole way without a pointer.
+  // Escape closes the first-run help and leaves Play selected; Return presses it, the arrows
+  // walk to World 1 and level 1, Return presses each: the whole way without a pointer.
   json dump = Run(ReplayFile("menu_keyboard.json"), ":memory:");
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(SceneName(dump), "World 1-1");
@@ -216,6 +216,33 @@ TEST_F(MainMenuTest, ALockedLevelButtonLoadsNothing) {
   EXPECT_EQ(SceneName(dump), kScene);
   EXPECT_FALSE(Shown(dump, "/Loading"));
   EXPECT_EQ(Field(dump, LevelButton(2), "Button", "interactable"), false);
+}
+
+// ---- the story goes on ----
+
+TEST_F(MainMenuTest, AnUnlockedLevelTwoButtonLoadsWorld12) {
+  json dump = Play({kCloseHelp, kPlay, kWorld1, LevelButton(2)},
+                   StoreWith({{"LevelReached", 2}, {"QuillmossGameFirstTime", 1}}));
+  EXPECT_EQ(SceneName(dump), "World 1-2");
+}
+
+// The park's own finish replay, then its panel's Next.
+TEST_F(MainMenuTest, NextOnTheParksFinishPanelLoadsWorld12) {
+  std::ifstream in(ReplayFile("world11_finish.json"));
+  json replay = json::parse(in, nullptr, false);
+  ASSERT_TRUE(replay.is_object());
+  int frame = replay["frames"].get<int>() + 1;
+  const std::string next = "/LevelScreens/Canvas/Finish/Card/Buttons/Next";
+  replay["events"].push_back({{"frame", frame}, {"type", "buttonDown"}, {"path", next}});
+  replay["events"].push_back({{"frame", frame + 3}, {"type", "buttonUp"}, {"path", next}});
+  replay["frames"] = frame + 60;
+  std::string path = (dir / "next.json").string();
+  std::ofstream(path) << replay.dump(1);
+  json dump = Run(path, ":memory:");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(SceneName(dump), "World 1-2");
+  for (const json& line : dump["log"])
+    EXPECT_NE(line["level"], "error") << line["text"].get<std::string>();
 }
 
 // ---- characters and shop ----
@@ -415,6 +442,54 @@ TEST_F(MainMenuTest, EveryButtonIsBigEnoughToTouchAndReachableByKeys) {
     EXPECT_EQ(button["navigable"].get<bool>(), everPressable) << path;
   }
   EXPECT_GE(buttons, 20);
+}
+
+// ---- world 2 ----
+
+constexpr const char* kWorld2 = "/StartMenu/WorldsChoose/Card/World2";
+constexpr const char* kArenas = "/StartMenu/LevelsChoose2";
+
+std::string ArenaButton(int arena) {
+  return std::string(kArenas) + "/Card/Level" + std::to_string(arena);
+}
+
+// World 2 opens once world 1's last level is won ("WorldReached" 2, which finishing it
+// stores); its arena buttons then follow world 2's key "2", never world 1's "LevelReached".
+TEST_F(MainMenuTest, WorldTwoOpensOnceWorldOneIsWonAndItsArenasFollowItsOwnKey) {
+  struct Case {
+    const char* what;
+    Prefs store;
+    bool worldOpen;
+    int lastArenaOpen;  // 0: the arena choice does not open
+  };
+  const Case cases[] = {
+      {"fresh store", {}, false, 0},
+      {"world 1 played to its last level, not won", {{"LevelReached", 5}, {"1", 5}}, false, 0},
+      {"world 1 won", {{"WorldReached", 2}, {"LevelReached", 5}}, true, 1},
+      {"first arena won", {{"WorldReached", 2}, {"2", 2}}, true, 2},
+      {"every arena won", {{"WorldReached", 2}, {"2", 4}, {"LevelReached", 1}}, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json dump = Play({kCloseHelp, kPlay, kWorld2}, StoreWith(c.store));
+    EXPECT_EQ(Field(dump, kWorld2, "Button", "interactable"), c.worldOpen);
+    EXPECT_EQ(Shown(dump, std::string(kWorld2) + "/Lock"), !c.worldOpen);
+    EXPECT_EQ(Shown(dump, kArenas), c.worldOpen);
+    EXPECT_FALSE(Shown(dump, kLevels)) << "world 1's levels stay closed";
+    for (int arena = 1; c.worldOpen && arena <= 3; ++arena) {
+      SCOPED_TRACE("arena " + std::to_string(arena));
+      bool open = arena <= c.lastArenaOpen;
+      EXPECT_EQ(Field(dump, ArenaButton(arena), "Button", "interactable"), open);
+      EXPECT_EQ(Shown(dump, ArenaButton(arena) + "/Lock"), !open);
+    }
+  }
+}
+
+TEST_F(MainMenuTest, TheFirstArenaLoadsAsWorldTwo) {
+  json dump = Play({kCloseHelp, kPlay, kWorld2, ArenaButton(1)}, StoreWith({{"WorldReached", 2}}));
+  EXPECT_EQ(SceneName(dump), "World 2-1");
+  EXPECT_EQ(dump["statics"]["GlobalValue.worldPlaying"], 2);
+  EXPECT_EQ(dump["statics"]["GlobalValue.levelPlaying"], 1);
 }
 
 }  // namespace

@@ -34,12 +34,15 @@ def wrapped(x, width, draw):
 
 
 def sky():
-    d = Doc(W, 1080)
+    # 11.2 world units tall at 100 px a unit, the height of its tile in the level: art drawn
+    # at its own size lands texel on pixel, a plain copy instead of a stretch every frame
+    h = 1120
+    d = Doc(W, h)
     fill = d.linear([(0, "#4fb8ec"), (0.55, "#93d8f7"), (1, "#e2f6ff")])
-    d.add(rect(0, 0, W, 1080, 0, fill))
+    d.add(rect(0, 0, W, h, 0, fill))
     # faint high bands of haze give the flat gradient some depth
-    d.add(rect(0, 640, W, 120, 0, "#ffffff", opacity=0.12))
-    d.add(rect(0, 820, W, 260, 0, "#ffffff", opacity=0.18))
+    d.add(rect(0, 664, W, 124, 0, "#ffffff", opacity=0.12))
+    d.add(rect(0, 850, W, 270, 0, "#ffffff", opacity=0.18))
     return d
 
 

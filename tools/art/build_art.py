@@ -20,6 +20,7 @@ import characters  # noqa: E402
 import level  # noqa: E402
 import pickups  # noqa: E402
 import backgrounds  # noqa: E402
+import river  # noqa: E402
 import ui  # noqa: E402
 import controllers  # noqa: E402
 import story_spray  # noqa: E402
@@ -31,6 +32,8 @@ import story_props  # noqa: E402
 import farm_cave  # noqa: E402
 import farm  # noqa: E402
 import facility  # noqa: E402
+import arenas  # noqa: E402
+import wood  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -183,6 +186,10 @@ def main():
     farm.build()
     farm.build_controllers()
     facility.build()
+    # Last, so the gradient ids of the art before them stay as they were.
+    river.build()
+    arenas.build()
+    wood.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
                 story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC + facility.DOC)

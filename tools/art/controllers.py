@@ -257,6 +257,39 @@ def compact_json(value, indent=0, width=100):
     return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 
+# ---------------------------------------------------------------- blocks and springs
+
+BUMP_FPS = 20
+
+
+def frames(sheet, count):
+    return ["art/level/%s.svg#%d" % (sheet, i) for i in range(count)]
+
+
+def bumped(still, bump, trigger, hits=1, last=None, after=None):
+    """A look at rest that plays `bump` once per `trigger`. With `hits` above 1 it counts them:
+    the last plays `last` and rests on `after` (a block's used-up look). The still looks are
+    the sheets' last, resting frames, so every frame has the same size and pivot."""
+    clips = [{"name": "still", "fps": 1, "frames": [frames(still, 4)[-1]]},
+             {"name": "bump", "fps": BUMP_FPS, "loop": False, "frames": frames(bump, 4)}]
+    states = []
+    for n in range(hits):
+        final = n == hits - 1 and last
+        rest, knock = ("Idle" if n == 0 else "Idle%d" % (n + 1)), "Bump%d" % (n + 1)
+        following = ("Used" if final else
+                     ("Idle%d" % (n + 2) if n + 1 < hits else "Idle"))
+        states.append({"name": rest, "clip": "still", "transitions": [
+            {"to": knock, "conditions": [{"param": trigger, "op": "set"}]}]})
+        states.append({"name": knock, "clip": "last_bump" if final else "bump",
+                       "transitions": [{"to": following, "exitTime": 1}]})
+    if last:
+        clips += [{"name": "last_bump", "fps": BUMP_FPS, "loop": False, "frames": frames(last, 4)},
+                  {"name": "used", "fps": 1, "frames": [frames(after, 4)[-1]]}]
+        states.append({"name": "Used", "clip": "used"})
+    return {"parameters": [{"name": trigger, "type": "trigger"}], "clips": clips,
+            "entry": "Idle", "states": states}
+
+
 def write(name, data):
     os.makedirs(ANIM, exist_ok=True)
     with open(os.path.join(ANIM, name), "w") as f:
@@ -270,6 +303,12 @@ def build():
     write("skye_damage.override.json", override_set("skye_flash", lambda s: "skye_flash_" + s))
     write("bunny.anim.json", bunny_controller())
     write("wolf.anim.json", wolf_controller())
+    write("block_brick.anim.json", bumped("block_brick_bump", "block_brick_bump", "hit"))
+    # The treasure block takes three bumps; the third leaves it used up.
+    write("block_treasure.anim.json",
+          bumped("block_treasure_bump", "block_treasure_bump", "hit", hits=3,
+                 last="block_treasure_used_bump", after="block_treasure_used_bump"))
+    write("spring.anim.json", bumped("spring_push", "spring_push", "push"))
 
 
 if __name__ == "__main__":

@@ -321,11 +321,42 @@ def platform_oneway():
     return d
 
 
+# Lifts, in art pixels, of each frame of a block's bump: up, higher, settling, at rest.
+BUMP_LIFTS = (14, 20, 8, 0)
+BUMP_HEAD = 24  # headroom above the block in each cell
+
+
+def bump_sheet(draw):
+    """A block knocked up from below and settling, one cell per frame; the block's centre at
+    rest stays on the pivot."""
+    d = Doc(T * len(BUMP_LIFTS), T + BUMP_HEAD)
+    for i, lift in enumerate(BUMP_LIFTS):
+        cell = draw()
+        d.defs += cell.defs
+        d.add(group(cell.body, transform="translate(%d %d)" % (i * T, BUMP_HEAD - lift)))
+    return d
+
+
+# The spring's pad tops, frame by frame, as it throws the hero: pressed, flung past its rest,
+# back a little, at rest.
+PUSH_TOPS = (50, 2, 16, 12)
+
+
+def push_sheet():
+    d = Doc(100 * len(PUSH_TOPS), 80)
+    for i, top in enumerate(PUSH_TOPS):
+        cell = spring(False, top)
+        d.defs += cell.defs
+        d.add(group(cell.body, transform="translate(%d 0)" % (i * 100)))
+    return d
+
+
 # ---------------------------------------------------------------- props
 
-def spring(compressed):
+def spring(compressed, top=None):
     d = Doc(100, 80)
-    top = 50 if compressed else 12
+    if top is None:
+        top = 50 if compressed else 12
     d.add(rect(12, 66, 76, 12, 5, "#6d7a88", STONE_LINE, 3))
     coils = 4
     span = 66 - (top + 12)
@@ -443,22 +474,33 @@ def toxic_puddle():
 
 
 def toxic_water(top):
-    """Tileable murky water for pits: a surface tile with ripples and a plain fill tile."""
+    """Tileable poisonous water for pits: a surface tile with a sickly glowing scum and a dark
+    fill tile, so a pit reads as deadly and deep rather than as a bog."""
     d = Doc(T, T)
     # the surface tile fades down into the fill's flat colour, so a column of tiles is seamless
-    deep = "#4a621c"
-    d.add(rect(0, 0, T, T, 0, d.linear([(0, "#7f9e2c"), (1, deep)]) if top else deep))
+    deep = "#1f2a0b"
+    d.add(rect(0, 0, T, T, 0, d.linear([(0, "#6f9a12"), (0.55, "#33460f"), (1, deep)])
+               if top else deep))
     if top:
         surf = [(x, 14 + wave(x, 50, 3)) for x in range(0, 101, 5)]
-        d.add(path(poly_d(surf + [(100, 30), (0, 30)]), "#a6cc3c"))
-        for x, y, r in ((22, 34, 4), (64, 46, 5.5), (84, 30, 3)):
-            d.add(circle(x, y, r, "#c7e86a", "#2f3a12", 1.8))
-        d.add(path("M10 22 Q24 18 38 22", None, "#e6f7a0", 2.5, opacity=0.8))
-        d.add(path("M58 24 Q72 20 86 24", None, "#e6f7a0", 2.5, opacity=0.8))
+        d.add(path(poly_d(surf + [(100, 28), (0, 28)]), "#b8f02a"))
+        for x, y, r in ((22, 36, 4), (64, 48, 5.5), (84, 32, 3)):
+            d.add(circle(x, y, r, "#d8ff5a", "#1f2a0b", 1.8))
+        d.add(path("M10 22 Q24 18 38 22", None, "#f2ffb0", 2.5, opacity=0.8))
+        d.add(path("M58 24 Q72 20 86 24", None, "#f2ffb0", 2.5, opacity=0.8))
         # above the surface is open air: cut it away
         return _cut_above(d, surf)
     for x, y, r in ((26, 40, 3), (70, 70, 4), (50, 20, 2.5)):
-        d.add(circle(x, y, r, "#9ac23a", opacity=0.7))
+        d.add(circle(x, y, r, "#8fd12a", opacity=0.5))
+    return d
+
+
+def toxic_murk():
+    """The see-through murk in front of whatever falls into a pit: the hero sinks into it."""
+    d = Doc(T, T)
+    d.add(rect(0, 0, T, T, 0, "#2a3d0c", opacity=0.72))
+    for x, y, r in ((18, 30, 3), (58, 72, 4), (80, 18, 2.5)):
+        d.add(circle(x, y, r, "#b8f02a", opacity=0.45))
     return d
 
 
@@ -469,6 +511,14 @@ def _cut_above(doc, surf):
 
 
 # ---------------------------------------------------------------- litter
+
+def litter_collected():
+    d = Doc(50, 60)
+    d.add(ellipse(25, 57, 16, 3, "#1d2b1a", opacity=0.2))
+    d.add(circle(25, 38, 16, "#5fbf3a", "#2f6b1c", 3))
+    d.add(path("M17 38 L23 45 L34 31", None, "#ffffff", 5))
+    return d
+
 
 def litter_can():
     d = Doc(50, 60)
@@ -576,12 +626,28 @@ def build():
     save("level/toxic_puddle", toxic_puddle(), "murky toxic puddle", pivot=(0.5, 0))
     save("level/toxic_water_top", toxic_water(True), "toxic water surface, tiles sideways")
     save("level/toxic_water", toxic_water(False), "toxic water fill, tiles both ways")
+    save("level/toxic_murk", toxic_murk(), "see-through murk drawn in front of a pit's water, "
+         "tiles both ways")
 
     save = section("Litter (collected for the task)")
     save("litter/can", litter_can(), "crushed drink can", pivot=(0.5, 0))
     save("litter/bottle", litter_bottle(), "plastic bottle", pivot=(0.5, 0))
     save("litter/bag", litter_bag(), "plastic bag", pivot=(0.5, 0))
     save("litter/toxic_barrel", toxic_barrel(), "leaking barrel (ToxicWaste)", pivot=(0.5, 0))
+    save("litter/collected", litter_collected(),
+         "where collected litter lay: a small green badge with a tick", pivot=(0.5, 0))
+
+    save = section("Park level: bump and push frames")
+    pivot = (0.5, (T / 2) / (T + BUMP_HEAD))
+    cells = (len(BUMP_LIFTS), 1, len(BUMP_LIFTS))
+    save("level/block_brick_bump", bump_sheet(block_brick_breakable),
+         "breakable brick knocked up and settling", pivot=pivot, grid=cells)
+    save("level/block_treasure_bump", bump_sheet(lambda: block_question(False)),
+         "treasure block knocked up and settling", pivot=pivot, grid=cells)
+    save("level/block_treasure_used_bump", bump_sheet(lambda: block_question(True)),
+         "used treasure block knocked up and settling", pivot=pivot, grid=cells)
+    save("level/spring_push", push_sheet(), "spring throwing the hero: pressed, flung, settling",
+         pivot=(0.5, 0), grid=(len(PUSH_TOPS), 1, len(PUSH_TOPS)))
 
 
 if __name__ == "__main__":

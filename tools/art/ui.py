@@ -112,6 +112,20 @@ def g_arrow(fill, edge, angle):
     return group(_shape_glyph(d, fill, edge), rotate(angle))
 
 
+def g_drop(fill, edge):
+    """A down arrow through a ledge: drop through a one-way platform."""
+    return (g_arrow(fill, edge, 180) + _stroke_glyph("M-28 -14 L-14 -14 M14 -14 L28 -14",
+                                                     fill, edge, 6))
+
+
+def g_stair(fill, edge, up):
+    """Three steps and an arrow along them."""
+    steps = "M-28 26 L-28 10 L-10 10 L-10 -6 L8 -6 L8 -22 L28 -22"
+    arrow = "M-18 -4 L6 -28 M6 -28 L-6 -28 M6 -28 L6 -16" if up else \
+            "M6 -28 L-18 -4 M-18 -4 L-6 -4 M-18 -4 L-18 -16"
+    return _stroke_glyph(steps, fill, edge, 6) + _stroke_glyph(arrow, fill, edge, 5)
+
+
 def g_jump(fill, edge):
     return (group(_shape_glyph("M0 -30 L24 -4 L9 -4 L9 16 L-9 16 L-9 -4 L-24 -4Z", fill, edge)) +
             _stroke_glyph("M-16 28 L16 28", fill, edge, 6))
@@ -200,6 +214,9 @@ TOUCH = {
     "shoot": g_shoot,
     "melee": g_melee,
     "spray": g_spray,
+    "down": lambda f, e: g_drop(f, e),
+    "stair_up": lambda f, e: g_stair(f, e, True),
+    "stair_down": lambda f, e: g_stair(f, e, False),
 }
 
 TC = 170
@@ -414,7 +431,7 @@ def build():
                      frames=[("normal", (0, 0, B, B)), ("pressed", (B, 0, B, B))])
     for name, glyph in TOUCH.items():
         catalog.save("Interface: touch controls (normal and pressed)", f"ui/touch_{name}",
-                     touch_sheet(glyph), f"touch control: {name}",
+                     touch_sheet(glyph), f"touch control: {name.replace('_', ' ')}",
                      frames=[("normal", (0, 0, TC, TC)), ("pressed", (TC, 0, TC, TC))])
     for name, fn in ICONS.items():
         catalog.save("Interface: icons", f"ui/icon_{name}", icon_doc(fn()), f"{name} icon")

@@ -19,6 +19,7 @@ import os
 
 from levelkit import (CONTENT, call, comp, copy, fill_parent, image, obj, rect, sound_manager,
                       text, write_json)
+from options_panel import bindings, options
 
 HOME = "MainMenuHomeScene"
 DIM = [0.05, 0.08, 0.12, 0.6]
@@ -160,6 +161,7 @@ def managers():
         LevelsChoose="/StartMenu/LevelsChoose", CharacterChoose="/CharacterChoose",
         LoadingScreen="/Loading",
         WorldLevel=["/StartMenu/LevelsChoose/Card/Level%d" % n for n in range(1, LEVELS + 1)],
+        LaterWorldsLevels=["/StartMenu/LevelsChoose2"],
         websiteLink="https://fennick.example.org")])
     # Each of these two is kept for the whole run: an object of its own, so a second visit's
     # copy can remove itself whole.
@@ -206,13 +208,14 @@ def bottom_row():
     def home_call(operation):
         return [call("/HomeScene", operation, HOME)]
     y = -80
+    # Play first: a menu opens with its first button selected, and Return should play.
     return obj("Buttons", components=[rect(BOTTOM, BOTTOM, [0, 0], [1280, 170])], children=[
+        round_button("Play", "button_play", [0.5, 1], [0, y - 6], 160,
+                     home_call("OpenWorldChoose")),
         round_button("Characters", "button_characters", [0.5, 1], [-340, y], 130,
                      home_call("OpenCharacterChoose")),
         round_button("Shop", "button_shop", [0.5, 1], [-180, y], 130,
                      home_call("OpenCharacterChoose")),
-        round_button("Play", "button_play", [0.5, 1], [0, y - 6], 160,
-                     home_call("OpenWorldChoose")),
         round_button("Sound", "button_sound_on", [0.5, 1], [180, y], 130,
                      [call("/StartMenu", "TurnSound", "MainMenu_StartMenu")],
                      sprite_follows=False),
@@ -225,20 +228,24 @@ BAND_Y, BAND_H = 388, 330
 
 
 def world_choice():
-    def world(name, number, caption, open_):
+    def world(name, number, caption, picture):
+        # World 1 is always open; a later world's button opens itself once the world before it
+        # is won (MainMenu_World), its lock shown until then.
+        later = number > 1
         children = [
             obj("Picture", components=[rect(TOP, TOP, [0, 16], [280, 112]),
-                                       image("art/background/hills_far.svg", raycast=False)]),
+                                       image("art/background/%s.svg" % picture, raycast=False)]),
             label("Caption", caption, BOTTOM, BOTTOM, [0, -12], [300, 60], font=32, color=INK)]
-        if not open_:
+        if later:
             children.append(icon("Lock", "icon_lock", TOP, TOP, [0, 24], 96))
         btn = comp("Button", onClick=[call("/HomeScene", "OpenWorld%d" % number, HOME)],
-                   navigable=open_, selectedColor=SELECTED, interactable=open_, disabledColor=[0.7, 0.7, 0.7, 1])
+                   navigable=not later, selectedColor=SELECTED, interactable=not later,
+                   disabledColor=[0.7, 0.7, 0.7, 1])
         return obj(name, components=[
-            rect(CENTRE, CENTRE, [-170 if open_ else 170, 28], [320, 200]),
+            rect(CENTRE, CENTRE, [-170 if number == 1 else 170, 28], [320, 200]),
             image("art/ui/panel.svg", color=[0.86, 0.95, 1, 1]), btn,
             comp("MainMenu_World", worldNumber=number,
-                 Locked=None if open_ else "/StartMenu/WorldsChoose/Card/World%d/Lock" % number)],
+                 Locked="/StartMenu/WorldsChoose/Card/World%d/Lock" % number if later else None)],
             children=children)
     back = round_button("Back", "button_back", TOP_LEFT, [70, 70], 110,
                         [call("/HomeScene", "CloseWorldChoose", HOME)])
@@ -246,26 +253,35 @@ def world_choice():
                   active=False, children=[card("Card", [0, BAND_Y - 360], [900, BAND_H], [
         label("Title", "Choose a world", TOP, TOP, [0, 18], [700, 56], font=40, color=INK),
         back,
-        world("World1", 1, "World 1: Park", True),
-        world("World2", 2, "Coming soon", False)])])
+        world("World1", 1, "World 1: Park", "hills_far"),
+        world("World2", 2, "World 2: Arenas", "arena_quarry_far")])])
 
 
-def level_choice():
+def level_choice(world=1, scenes=None, title="World 1: choose a level"):
+    """A world's level buttons: world 1's follow "LevelReached", a later world's its key."""
+    scenes = scenes or ["World 1-%d" % n for n in range(1, LEVELS + 1)]
     buttons = []
     gap = 188
-    for n in range(1, LEVELS + 1):
+    for n, scene in enumerate(scenes, 1):
+        fields = {"levelNumber": n, "loadscene": scene}
+        if world != WORLD:
+            fields["worldNumber"] = world
         buttons.append(copy(LEVEL_TEMPLATE, "Level%d" % n, set_fields={
             "RectTransform": {"anchorMin": CENTRE, "anchorMax": CENTRE,
-                              "anchoredPosition": [(n - 3) * gap, 40]},
-            "MainMenu_Level": {"levelNumber": n, "loadscene": "World 1-%d" % n},
+                              "anchoredPosition": [(2 * n - len(scenes) - 1) * gap // 2, 40]},
+            "MainMenu_Level": fields,
             "Number:Text": {"text": str(n)}}))
     back = round_button("Back", "button_back", TOP_LEFT, [70, 70], 110,
                         [call("/HomeScene", "OpenWorldChoose", HOME)])
-    return canvas("LevelsChoose", cancel=call("/HomeScene", "OpenWorldChoose", HOME),
+    name = "LevelsChoose" if world == WORLD else "LevelsChoose%d" % world
+    return canvas(name, cancel=call("/HomeScene", "OpenWorldChoose", HOME),
                   active=False, children=[card("Card", [0, BAND_Y - 360], [1100, BAND_H], [
-                      label("Title", "World 1: choose a level", TOP, TOP, [0, 18], [700, 56],
+                      label("Title", title, TOP, TOP, [0, 18], [700, 56],
                             font=40, color=INK),
                       back] + buttons)])
+
+
+ARENAS = ["World 2-1", "World 2-2", "World 2-3"]
 
 
 def start_menu():
@@ -280,8 +296,8 @@ def start_menu():
         soundOn="art/ui/button_sound_on.svg#normal", soundOff="art/ui/button_sound_off.svg#normal",
         facebookLink="https://www.facebook.com/fennickgame",
         twitterLink="https://twitter.com/fennickgame")],
-        children=[hero, logo, links(), quit_button(), bottom_row(), world_choice(),
-                  level_choice()])
+        children=[hero, logo, bottom_row(), links(), quit_button(), options_button(), world_choice(),
+                  level_choice(), level_choice(2, ARENAS, "World 2: choose an arena")])
 
 
 def shop():
@@ -344,20 +360,22 @@ def coin_label():
                             align="MiddleLeft")])])
 
 
+def options_button():
+    return pill_button("OptionsButton", "Options", [1, 0], [1, 0], [-132, 108], [150, 96],
+                       [call("/Options", "Open", "OptionsMenu")], font=30)
+
+
 def help_overlay():
-    lines = ("Walk: A / D or the arrows    Jump: Space or Up\n"
-             "Let go of jump early for a small hop\n"
-             "Shoot: F    Headbutt: X    Drop through: S\n"
-             "Spray: hold E or the spray pad    Pause: Escape\n"
-             "Clean the park, cure the plants, reach the flag!\n"
-             "Coins buy lives, bullets and new friends.")
+    # The controls follow as bound (see Options); let go of jump early for a small hop.
+    lines = ("Clean the park, cure the plants, reach the flag! Coins buy lives,\n"
+             "bullets and new friends. Let go of jump early for a small hop.")
     close = [call("/Help", "HideHelper", "MainMenuHelper")]
     panel = canvas("Panel", cancel=close[0], active=False, children=[
-        backdrop(), card("Card", [0, 0], [960, 520], [
-            label("Title", "How to play", TOP, TOP, [0, 30], [800, 64], font=46, color=INK),
-            label("Text", lines, TOP, TOP, [0, 116], [860, 230], font=30, color=INK,
-                  align="UpperLeft"),
-            round_button("Close", "button_close", BOTTOM, [0, -84], 120, close)])])
+        backdrop(), card("Card", [0, 0], [1200, 640], [
+            label("Title", "How to play", TOP, TOP, [0, 24], [800, 64], font=46, color=INK),
+            label("Text", lines, TOP, TOP, [0, 96], [1120, 80], font=28, color=INK,
+                  align="UpperLeft")] + bindings(TOP, 190, width=1120) + [
+            round_button("Close", "button_close", BOTTOM, [0, -76], 120, close)])])
     return obj("Help", components=[comp("MainMenuHelper", Helper="/Help/Panel")],
                children=[panel])
 
@@ -399,7 +417,8 @@ def loading_cover():
 def scene():
     return {"scene": "MainMenu", "objects": managers() + [
         background(), start_menu(), character_choice(), coin_label(), help_overlay(),
-        not_enough_coins(), load_failed_notice(), loading_cover()]}
+        not_enough_coins(), load_failed_notice(), options("/Options", home=True),
+        loading_cover()]}
 
 
 def main():

@@ -13,7 +13,14 @@ Route steps:
     ("wait", frames)                      let time pass
     ("state", name)                       wait until the game manager's state is `name`
     ("shown", path)                       wait until the object at `path` is active
+    ("near", path, X, within)             wait until the object at `path` is within `within`
+                                          of x = X (a ferry at its landing)
+    ("object_x", path, ">=" or "<=", X)   wait until the object at `path` has passed x = X
+                                          (a moving platform, an enemy)
     ("click", path)                       press and release an interface button
+    ("near", path, D)                     wait until the object at `path` is at most D ahead of
+                                          the hero in x (or already behind him)
+    ("until", test)                       wait until test(state dump) holds (at most 600 frames)
 """
 
 import importlib
@@ -51,7 +58,7 @@ class Planner:
     def button(self, kind, path, frame):
         self.events.append({"frame": frame, "type": kind, "path": path})
 
-    def advance_until(self, test, limit=6000):
+    def advance_until(self, test, limit=12000):
         """The first frame at or after the current one whose state passes `test`."""
         lo = self.frame
         hi = lo
@@ -90,6 +97,22 @@ class Planner:
         elif kind == "shown":
             self.advance_until(lambda d: bool(find(d, s[1]) and
                                               find(d, s[1])["activeInHierarchy"]))
+        elif kind == "near":
+            if len(s) == 4:  # ("near", path, X, within): the object near a fixed x
+                self.advance_until(lambda d: bool(find(d, s[1]) and
+                                                  abs(find(d, s[1])["position"][0] - s[2]) <= s[3]))
+            else:  # ("near", path, D): the object at most D ahead of the hero
+                def near(d):
+                    o = find(d, s[1])
+                    return bool(o) and o["position"][0] - summary(d)["x"] <= s[2]
+                self.advance_until(near)
+        elif kind == "until":
+            self.advance_until(s[1], limit=self.frame + 600)
+        elif kind == "object_x":
+            def passed(d, path=s[1], ahead=s[2] == ">=", x=s[3]):
+                o = find(d, path)
+                return bool(o) and (o["position"][0] >= x if ahead else o["position"][0] <= x)
+            self.advance_until(passed)
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)

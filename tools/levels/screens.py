@@ -10,6 +10,7 @@ import os
 
 from levelkit import (CONTENT, button, call, comp, fill_parent, image, obj, rect, text,
                       write_json)
+from options_panel import bindings, options
 
 MM = "MenuManager"
 DIM = [0.05, 0.08, 0.12, 0.55]
@@ -65,25 +66,34 @@ def card(name, title, height=460, children=(), components=(), active=False, widt
 
 
 def hud():
+    ci = "Canvas/GUI/Controls"
+    # The stair buttons pair as the stair keys do; the touch controls show them on the farm.
+    stairs = obj("Stairs", components=[fill_parent()], children=[
+        touch_button("StairUp", "stair_up", BOTTOM_LEFT, [24 + 55, -200 - 110],
+                     [call(ci, "MoveUp")], [call(ci, "StopMoveUPDown")], size=110),
+        touch_button("StairDown", "stair_down", BOTTOM_LEFT, [200 + 55, -200 - 110],
+                     [call(ci, "MoveDown")], [call(ci, "StopMoveUPDown")], size=110)])
+    pad = obj("Pad", components=[fill_parent()], children=[
+        touch_button("Left", "left", BOTTOM_LEFT, [24 + 75, -24 - 75],
+                     [call(ci, "MoveLeft")], [call(ci, "StopMove")]),
+        touch_button("Right", "right", BOTTOM_LEFT, [200 + 75, -24 - 75],
+                     [call(ci, "MoveRight")], [call(ci, "StopMove")]),
+        # Like S: pressed drops through, let go stands still again.
+        touch_button("Down", "down", BOTTOM_LEFT, [376 + 55, -24 - 55],
+                     [call(ci, "FallDown")], [call(ci, "StopMove")], size=110),
+        touch_button("Jump", "jump", BOTTOM_RIGHT, [-24 - 75, -24 - 75],
+                     [call(ci, "Jump")], [call(ci, "JumpOff")]),
+        touch_button("Shoot", "shoot", BOTTOM_RIGHT, [-200 - 60, -24 - 60],
+                     [call(ci, "RangeAttack")], size=120),
+        touch_button("Melee", "melee", BOTTOM_RIGHT, [-24 - 60, -200 - 60],
+                     [call(ci, "MeleeAttack")], size=120),
+        touch_button("Spray", "spray", BOTTOM_RIGHT, [-176 - 60, -176 - 60],
+                     [call(ci, "Spray")], [call(ci, "StopSpray")], size=110),
+        stairs])
     controls = obj("Controls", components=[
         fill_parent(),
-        comp("ControllerInput", rangeAttack="Canvas/GUI/Controls/Shoot")], children=[
-        touch_button("Left", "left", BOTTOM_LEFT, [24 + 75, -24 - 75],
-                     [call("Canvas/GUI/Controls", "MoveLeft")],
-                     [call("Canvas/GUI/Controls", "StopMove")]),
-        touch_button("Right", "right", BOTTOM_LEFT, [200 + 75, -24 - 75],
-                     [call("Canvas/GUI/Controls", "MoveRight")],
-                     [call("Canvas/GUI/Controls", "StopMove")]),
-        touch_button("Jump", "jump", BOTTOM_RIGHT, [-24 - 75, -24 - 75],
-                     [call("Canvas/GUI/Controls", "Jump")],
-                     [call("Canvas/GUI/Controls", "JumpOff")]),
-        touch_button("Shoot", "shoot", BOTTOM_RIGHT, [-200 - 60, -24 - 60],
-                     [call("Canvas/GUI/Controls", "RangeAttack")], size=120),
-        touch_button("Melee", "melee", BOTTOM_RIGHT, [-24 - 60, -200 - 60],
-                     [call("Canvas/GUI/Controls", "MeleeAttack")], size=120),
-        touch_button("Spray", "spray", BOTTOM_RIGHT, [-176 - 60, -176 - 60],
-                     [call("Canvas/GUI/Controls", "Spray")],
-                     [call("Canvas/GUI/Controls", "StopSpray")], size=110)])
+        comp("ControllerInput", rangeAttack=ci + "/Pad/Shoot"),
+        comp("TouchControls", pad=ci + "/Pad", stairs=ci + "/Pad/Stairs")], children=[pad])
     pause = obj("Pause", components=[
         rect(TOP_RIGHT, TOP_RIGHT, [-14, 10], [84, 84]),
         image("art/ui/button_pause.svg#normal"),
@@ -100,15 +110,19 @@ def hud():
         counter("Bullets", "icon_bullet", 700, "0", 110),
         counter("Lives", "icon_heart", 822, "x3", 110),
         counter("Litter", "icon_litter", 944, "0 / 0", 150),
-        label("LitterCaption", "Litter in the bin", TOP_LEFT, TOP_LEFT, [924, 76], [190, 26],
-              font=18, color=WHITE, align="MiddleCenter"),
+        # On its own dark pill: white on the sky's clouds could not be read.
+        obj("LitterCaptionBox", components=[rect(TOP_LEFT, TOP_LEFT, [929, 78], [180, 28]),
+                                            image("", color=PILL, raycast=False)], children=[
+            label("LitterCaption", "Litter in the bin", [0.5, 0.5], [0.5, 0.5], [0, 0],
+                  [180, 28], font=18, color=WHITE, align="MiddleCenter")]),
         pause, controls])
 
 
 def start_panel():
     return card("Start", "World 1-1", height=380, active=True, components=[
         comp("Menu_StartScreen", levelName="Canvas/Start/Card/Title",
-             lives="Canvas/Start/Card/Lives", tasks="Canvas/Start/Card/Hint")], children=[
+             lives="Canvas/Start/Card/Lives", tasks="Canvas/Start/Card/Hint",
+             helpTasks="Canvas/Help/Card/Tasks")], children=[
         label("Subtitle", "Fennick's park", [0.5, 0], [0.5, 0], [0, 120], [600, 50], font=32,
               color=INK, align="MiddleCenter"),
         icon("Heart", "icon_heart", [0.5, 0], [1, 0], [-8, 200], 80),
@@ -118,22 +132,28 @@ def start_panel():
 
 
 def pause_panel():
-    y = 60
-    return card("Pause", "Paused", height=360, children=[
+    y = 30
+    options_button = obj("Options", components=[
+        rect(CENTRE, CENTRE, [0, 140], [280, 70]), image("art/ui/panel.svg", color=[0.86, 0.95, 1, 1]),
+        button(click=[call("Canvas/Options", "Open", "OptionsMenu")], navigable=True)], children=[
+        obj("Caption", components=[fill_parent(), text("Options", 30, INK)])])
+    return card("Pause", "Paused", height=420, children=[
         menu_button("Resume", "button_resume", -240, y, [call(".", "Pause", MM)]),
         menu_button("Help", "button_help", -80, y, [call(".", "HelperScreen", MM)]),
         menu_button("Restart", "button_restart", 80, y, [call(".", "RestartGame", MM)]),
-        menu_button("Home", "button_home", 240, y, [call(".", "HomeScene", MM)])])
+        menu_button("Home", "button_home", 240, y, [call(".", "HomeScene", MM)]),
+        options_button])
 
 
 def help_panel():
-    lines = ("Pick up every piece of litter (the bin counts them), then reach the flag.\n"
-             "Walk: A / D or the arrows\nJump: Space or Up (let go early for a small hop)\n"
-             "Shoot: F   Headbutt: X   Drop through: S\nSpray: hold E   Pause: Escape")
-    return card("Help", "How to play", height=520, width=900, children=[
-        label("Text", lines, [0.5, 0], [0.5, 0], [0, 110], [820, 260], font=28, color=INK,
-              align="UpperLeft"),
-        menu_button("Close", "button_close", 0, 170, [call(".", "CloseHelperScreen", MM)], 110)])
+    return card("Help", "How to play", height=560, width=1180, children=[
+        # The level's own tasks, filled in by the start screen.
+        label("Tasks", "Pick up every piece of litter (the bin counts them), then reach the flag.",
+              [0.5, 0], [0.5, 0], [0, 100], [1100, 40], font=28, color=INK, align="UpperLeft"),
+        label("Text", "Let go of jump early for a small hop.", [0.5, 0], [0.5, 0], [0, 150],
+              [1100, 50], font=26, color=INK, align="UpperLeft")] +
+        bindings([0.5, 0], 232, font=26) + [
+        menu_button("Close", "button_close", 0, 200, [call(".", "CloseHelperScreen", MM)], 110)])
 
 
 def gameover_panel():
@@ -221,7 +241,7 @@ def write():
             speech_bubble("Bunny", "Thank you, Fennick! The park is lovely again!", 760, 300),
             speech_bubble("Wolf", "Grr... This park is mine. You will see!", 1000, 280)]),
         hud(), start_panel(), pause_panel(), help_panel(), gameover_panel(), finish_panel(),
-        trash_panel(), loading()])
+        trash_panel(), options("Canvas/Options", in_level=True), loading()])
     root = obj("LevelScreens", components=[comp(
         MM, Startmenu="Canvas/Start", GUI="Canvas/GUI", Gameover="Canvas/Gameover",
         GameFinish="Canvas/Finish", GamePause="Canvas/Pause", LoadingScreen="Canvas/Loading",

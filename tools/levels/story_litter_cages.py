@@ -61,8 +61,10 @@ def litter():
                       colorOverLifetime=True, endColor=[0.55, 1, 0.5, 0],
                       sortingOrder=ORDER_FX),
             comp("BinParticles")])]))
+    # Narrower than the push-back plus half the hero: a hero put back before it is clear of
+    # it, so walking on he meets it again.
     tpl("TaskBarrier", obj("TaskBarrier", layer="Trigger", components=[
-        box([1.2, 3], offset=[0, 1.5], trigger=True),
+        box([0.8, 3], offset=[0, 1.5], trigger=True),
         sprite("art/story/task_barrier.svg", ORDER_PROP),
         comp("TrashCanCheckPoint")]))
 

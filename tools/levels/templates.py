@@ -153,7 +153,7 @@ def pickups():
 
 # --- level furniture -----------------------------------------------------------------------
 
-def block(name, art, fields):
+def block(name, art, fields, anim):
     """A block the hero bumps from below. The solid part is a child on "Ground" so the mover
     stands on it and stops under it; the bump area below belongs to the block itself, on a
     layer nobody walks on. The solid box stops 0.06 short of the picture's bottom so that a
@@ -162,6 +162,8 @@ def block(name, art, fields):
     return obj(name, layer="Item", components=[
         box([0.9, 0.08], offset=[0, -0.44], trigger=True),
         sprite(art, order=ORDER_PROP),
+        # Its "hit" trigger knocks the look up and lets it settle.
+        comp("Animator", controller=anim),
         comp("Block", spawnPoint="Top", **fields)],
         children=[obj("Solid", layer="Ground", components=[box([1, 0.94], offset=[0, 0.03])]),
                   obj("Top", position=[0, 0.8])])
@@ -171,14 +173,16 @@ def furniture():
     tpl("level/TreasureBlock.json", block("TreasureBlock", "art/level/block_treasure.svg", dict(
         blockTyle="Rocky", maxHit=3, Treasure=[T + "pickups/TreasureCoin.json"],
         imageBlockStatic="art/level/block_treasure_used.svg", soundSpawn=clip("BlockBump"),
-        soundDestroy=clip("BlockBump"))))
+        soundDestroy=clip("BlockBump")), "anim/block_treasure.anim.json"))
     tpl("level/BrickBlock.json", block("BrickBlock", "art/level/block_brick_breakable.svg", dict(
         blockTyle="Destroyable", maxHit=1, pointToAdd=50,
-        DestroyEffect=T + "effects/BrickBurst.json", soundDestroy=clip("BlockBreak"))))
+        DestroyEffect=T + "effects/BrickBurst.json", soundDestroy=clip("BlockBreak")),
+        "anim/block_brick.anim.json"))
     # Launches a hero who lands on its pad; walking into it from the side does nothing.
     tpl("level/Spring.json", obj("Spring", layer="Item", components=[
         box([0.9, 0.4], offset=[0, 0.5], trigger=True),
         sprite("art/level/spring.svg", order=ORDER_PROP),
+        comp("Animator", controller="anim/spring.anim.json"),  # "push" throws the pad up
         comp("Spring", pushUp=21, soundEffect=clip("Spring"), centerOffset=0.25,
              soundEffectVolume=0.7)]))
     tpl("level/CheckPoint.json", obj("CheckPoint", components=[
@@ -193,13 +197,17 @@ def furniture():
         box([1.6, 0.3], offset=[0, 0.15], trigger=True),
         sprite("art/level/toxic_puddle.svg", order=ORDER_PROP),
         comp("GiveDamageToPlayer", DamageToPlayer=20, rateDamage=0.5)]))
-    # Litter: shot with a bullet it is cleaned up and counts for the task.
-    tpl("level/Litter.json", obj("Litter", layer="Item", components=[
-        box([0.7, 0.9], offset=[0, 0.45], trigger=True),
+    # Litter: shot with a bullet it is cleaned up and counts for the task. Drawn large enough
+    # to read at ground level; the box is sized back so that it covers the same world area.
+    litter_scale = 1.7
+    tpl("level/Litter.json", obj("Litter", layer="Item", scale=[litter_scale, litter_scale, 1],
+                                 components=[
+        box([round(0.7 / litter_scale, 4), round(0.9 / litter_scale, 4)],
+            offset=[0, round(0.45 / litter_scale, 4)], trigger=True),
         sprite("art/litter/toxic_barrel.svg", order=ORDER_PROP),
         comp("ToxicWaste", stableState=["art/litter/toxic_barrel.svg", "art/litter/can.svg",
                                         "art/litter/bottle.svg", "art/litter/bag.svg"],
-             destroyedState=["", "", "", ""], coinToAdd=50, pointToAdd=50,
+             destroyedState=["art/litter/collected.svg"] * 4, coinToAdd=50, pointToAdd=50,
              Effect=T + "effects/LitterGone.json")],
         children=[obj("Cleaned", active=False, position=[0, 0.4], components=[
             particles(STAR, duration=1, looping=False, startLifetime=0.8, startSpeed=1.2,
@@ -259,7 +267,6 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
         box([0.8, 1.1], offset=[0, 0.56]),
         kinematic(),
         comp("Controller2D", collisionMask=["Ground", "Through"]),
-        comp("SpriteRenderer", sprite="art/hero/hero_idle.svg#0", sortingOrder=ORDER_HERO),
         comp("Animator", **animator),
         # The spray's hiss, played while he sprays in the levels that have the spray.
         comp("AudioSource", clip=clip("Spray"), loop=True, volume=0.6),
@@ -270,8 +277,11 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
              MeleePoint="MeleePoint", areaSize=0.6, attackRate=0.45, attackAfterTime=0.12),
         comp("HealthBar", forceGroundSprite="Health/Bar")],
         children=[
-            # The look the power blink tints and the touch rules measure.
-            obj("Look", components=[comp("SpriteRenderer", size=[1, 1.2])]),
+            # The hero's drawn look: the power blink tints it and the touch rules measure it;
+            # it shows the frames of the hero's own animator.
+            obj("Look", components=[comp("SpriteRenderer", sprite="art/hero/hero_idle.svg#0",
+                                         sortingOrder=ORDER_HERO, size=[1, 1.2],
+                                         animatorOfParent=True)]),
             obj("FirePoint", position=[0.6, 0.62]),
             obj("MeleePoint", position=[0.6, 0.5]),
             # The cleansing spray: on only while he sprays; what its area touches is cured.

@@ -15,7 +15,7 @@ from levelkit import (CONTENT, SCREENS, T, Ground, Settings, arc, copy, level_sc
 SETTINGS = Settings("World 1-1", level_no=1, next_level="World 1-2", timer=120,
                     # x of each checkpoint, in the order the hero meets them
                     checkpoints=[2, 52, 114, 153],
-                    camera_min=(-0.5, -4), camera_max=(214, 13))
+                    camera_min=(-0.5, -4), camera_max=(214, 13), cures=True)
 LEVEL_RIGHT = 217.5  # the right edge of the ground
 
 PROFILE = [
@@ -102,9 +102,26 @@ def litter(ground):
             for i, x in enumerate((89, 92, 95, 98))]
 
 
+# Each verb gets a first easy use before the second level tests it: a slow sludge on the
+# hilltop to land on, one on the step of the thorn bush to shoot from the step's edge, one
+# on the speed sprout's hill; two wilting flowers to spray back to health where he can stop.
+SLUDGES = [("Sludge 0", 31.5), ("Sludge 1", 109), ("Sludge 2", 130)]
+SICK_PLANTS = [("SickPlant 0", 139), ("SickPlant 1", 192)]
+
+
+def enemies(ground):
+    return [copy(T + "enemies/walkers/Sludge.json", name=name, position=ground.on_ground(x))
+            for name, x in SLUDGES]
+
+
+def cures(ground):
+    return [copy(T + "story/SickPlant.json", name=name, position=ground.on_ground(x))
+            for name, x in SICK_PLANTS]
+
+
 def decor(ground):
     out = []
-    for i, x in enumerate((5, 15, 34, 58.5 + 4, 88, 121, 139, 156, 175, 192, 211)):
+    for i, x in enumerate((5, 15, 34, 58.5 + 4, 88, 121, 156, 175, 211)):
         out.append(obj("Flower %d" % i, position=ground.on_ground(x, -0.05), components=[
             sprite("art/plants/plant_cured.svg", order=-1)]))
     return out
@@ -131,7 +148,8 @@ def story(ground):
 
 
 def build():
-    ground = Ground(PROFILE)
+    # The pits' water lies a row down, and the hero sinks into it before it kills him.
+    ground = Ground(PROFILE, water_row=-1, sink=0.8)
     assert abs(ground.right - LEVEL_RIGHT) < 1e-6, ground.right
     cast, bubble_places = story(ground)
     return level_scene(SETTINGS, ground, platforms=platforms(), decor=decor(ground), groups=[
@@ -142,6 +160,8 @@ def build():
                           position=ground.on_ground(75, -0.03))]),
         ("Hazards", hazards(ground)),
         ("Litter", litter(ground)),
+        ("Enemies", enemies(ground)),
+        ("Cures", cures(ground)),
         ("Story", cast),
     ], screens_set=bubble_places)
 

@@ -47,8 +47,8 @@ void CloackManAppearsAgain::Update() {
   if (!cue_) cue_ = FindSpider();
   auto* spider = dynamic_cast<ISpiderThanked*>(cue_.Get());
   if (!spider || !spider->CloakManCalled()) return;
-  CloakManWalk{*this, animator, audioSource, laughingAudio, kStopBeforeSpider}.Step(*spider,
-                                                                                    progress_);
+  CloakManWalk{*this, animator, audioSource, laughingAudio, kStopBeforeSpider, true}.Step(
+      *spider, progress_);
 }
 
 }  // namespace fen::game

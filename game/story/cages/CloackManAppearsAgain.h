@@ -1,5 +1,6 @@
 // The cloaked man at the end of level 3: once the spider has thanked the hero he walks up to
-// it, laughs, and the finish screen is shown when his laugh has ended.
+// it, laughs, and when his laugh has ended the level ends (coins, points and progress kept)
+// with the finish screen.
 #pragma once
 
 #include <memory>

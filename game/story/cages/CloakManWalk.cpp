@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/ILevelScreens.h"
 #include "game/flow/SceneLookup.h"
 #include "game/story/cages/CloakManCues.h"
@@ -29,6 +30,8 @@ void CloakManWalk::Step(const ICloakManCue& cue, Progress& progress) const {
   if (audioSource && audioSource->IsPlaying()) return;
   // Once: the laugh's end finishes the level, and nothing after it may finish it again.
   progress.finished = true;
+  GameManager* game = GameManager::Instance.Get();
+  if (endsLevel && game && game->State != GameState::Finish) game->EndLevel();
   if (auto* screens = SceneLookup::FindActive<ILevelScreens>()) screens->Gamefinish();
   if (animator) animator->SetEnabled(false);
   if (audioSource) audioSource->SetEnabled(false);

@@ -19,6 +19,9 @@ struct CloakManWalk {
   Ref<AudioSource>& audioSource;
   const std::shared_ptr<const AudioClip>& laughingAudio;
   float stopDistance;  // how close he comes before laughing
+  // The laugh's end also ends the level through the game manager, so what the hero gathered
+  // there is kept (in a level; a story scene's panel shows a level finished before).
+  bool endsLevel = false;
 
   struct Progress {
     bool laughed = false;   // the laugh has started (also without a "Laugh" bool to hold it)

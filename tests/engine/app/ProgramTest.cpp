@@ -108,6 +108,7 @@ TEST_F(ProgramTest, RecordingThenPlayingBackMatches) {
 TEST_F(ProgramTest, BadOptionsAndFilesFailClearly) {
   EXPECT_EQ(RunFennick({"--frames", "ten"}), 2);
   EXPECT_EQ(RunFennick({"--bogus"}), 2);
+  EXPECT_EQ(RunFennick({"--renderer", "vulkan"}), 2);
   std::ofstream(dir + "/bad.json")
       << R"({"events": [{"frame": 1, "type": "keyDown", "key": "Banana"}]})";
   EXPECT_EQ(RunFennick({"--headless", "--replay", dir + "/bad.json"}), 2);

@@ -43,7 +43,7 @@ SDL_Event KeyEvent(SDL_Keycode key, bool down, bool repeat = false) {
   return e;
 }
 
-SDL_Event PadButton(int32_t pad, SDL_GameControllerButton button, bool down) {
+SDL_Event PadButtonEvent(int32_t pad, SDL_GameControllerButton button, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
   e.cbutton.which = pad;
@@ -206,9 +206,9 @@ TEST_F(RenderFrontendTest, GamepadsPressTheKeysTheGameKnows) {
   };
   for (const auto& b : buttons) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(b.button));
-    Send({PadButton(3, b.button, true)});
+    Send({PadButtonEvent(3, b.button, true)});
     for (Key k : b.keys) EXPECT_TRUE(Input::GetKeyDown(k)) << KeyName(k);
-    Send({PadButton(3, b.button, false)});
+    Send({PadButtonEvent(3, b.button, false)});
     for (Key k : b.keys) EXPECT_TRUE(Input::GetKeyUp(k)) << KeyName(k);
   }
 
@@ -252,8 +252,8 @@ TEST_F(RenderFrontendTest, GamepadsPressTheKeysTheGameKnows) {
 
 TEST_F(RenderFrontendTest, SharedKeysStayDownUntilEveryHolderLetsGo) {
   // The keyboard's Space, the first pad's A and the second pad's A all hold Space.
-  Send({KeyEvent(SDLK_SPACE, true), PadButton(1, SDL_CONTROLLER_BUTTON_A, true),
-        PadButton(2, SDL_CONTROLLER_BUTTON_A, true)});
+  Send({KeyEvent(SDLK_SPACE, true), PadButtonEvent(1, SDL_CONTROLLER_BUTTON_A, true),
+        PadButtonEvent(2, SDL_CONTROLLER_BUTTON_A, true)});
   EXPECT_TRUE(Input::GetKeyDown(Key::Space));
   Send({KeyEvent(SDLK_SPACE, false)});
   EXPECT_TRUE(Input::GetKey(Key::Space));
@@ -339,7 +339,7 @@ TEST_F(RenderFrontendTest, LosingFocusLetsGoOfEverythingAndTellsTheGame) {
   auto* inactive = asleep->AddComponent<FocusListener>();
   asleep->SetActive(false);
   engine->GetScene().CreateObject("plain");  // no such operation: no error either
-  Send({KeyEvent(SDLK_a, true), PadButton(5, SDL_CONTROLLER_BUTTON_X, true),
+  Send({KeyEvent(SDLK_a, true), PadButtonEvent(5, SDL_CONTROLLER_BUTTON_X, true),
         Mouse(SDL_MOUSEBUTTONDOWN, 500, 500), Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f)});
   calls.clear();
   Send({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
@@ -359,6 +359,61 @@ TEST_F(RenderFrontendTest, LosingFocusLetsGoOfEverythingAndTellsTheGame) {
   EXPECT_FALSE(Input::GetKeyUp(Key::A));
   EXPECT_EQ(inactive->lost + inactive->gained, 0);
   EXPECT_FALSE(Log::ContainsError(""));
+}
+
+}  // namespace
+}  // namespace fen
+
+namespace fen {
+namespace {
+
+// The player's bindings: K jumps in place of Space, the west pad button jumps too and the
+// south one only presses in menus.
+InputMap JumpOnK() {
+  InputMap map = InputMap::Defaults();
+  map.keys[size_t(Key::K)] = Key::Space;
+  map.keys[size_t(Key::Space)] = Key::None;
+  map.pad[size_t(PadButton::West)] = {Key::Space, Key::None};
+  map.pad[size_t(PadButton::South)] = {Key::Return, Key::None};
+  return map;
+}
+
+TEST_F(RenderFrontendTest, TheInputMapDecidesWhatKeysAndPadButtonsStandFor) {
+  Input::SetMap(JumpOnK());
+  Send({KeyEvent(SDLK_k, true)});
+  EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+  EXPECT_FALSE(Input::GetKey(Key::K));
+  ASSERT_EQ(Input::FrameEvents().size(), 1u);
+  EXPECT_EQ(Input::FrameEvents()[0].key, Key::Space) << "a recording holds what the game saw";
+  // Rebinding while K is held: it still lets go of the key it pressed.
+  Input::SetMap(InputMap::Defaults());
+  Send({KeyEvent(SDLK_k, false)});
+  EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+  Input::SetMap(JumpOnK());
+  Send({KeyEvent(SDLK_SPACE, true)});
+  EXPECT_FALSE(Input::AnyKeyDown()) << "Space moved to K does nothing";
+  Send({KeyEvent(SDLK_SPACE, false), PadButtonEvent(3, SDL_CONTROLLER_BUTTON_X, true)});
+  EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+  Send({PadButtonEvent(3, SDL_CONTROLLER_BUTTON_X, false),
+        PadButtonEvent(3, SDL_CONTROLLER_BUTTON_A, true)});
+  EXPECT_TRUE(Input::GetKeyDown(Key::Return));
+  EXPECT_FALSE(Input::GetKey(Key::Space));
+  EXPECT_EQ(Input::LastDevice(), InputDevice::Keys);
+}
+
+TEST_F(RenderFrontendTest, ARawMapPassesKeysAsPressedAndReportsPadButtons) {
+  InputMap raw = JumpOnK();
+  raw.raw = true;
+  Input::SetMap(raw);
+  Send({KeyEvent(SDLK_k, true)});
+  EXPECT_TRUE(Input::GetKeyDown(Key::K));
+  Send({KeyEvent(SDLK_k, false), PadButtonEvent(3, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)});
+  EXPECT_EQ(Input::PadButtonDown(), PadButton::LeftShoulder);
+  EXPECT_FALSE(Input::GetKey(Key::G)) << "a raw pad button presses no key";
+  Send({PadAxis(3, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000)});
+  EXPECT_EQ(Input::PadButtonDown(), PadButton::LeftTrigger);
+  Send({});
+  EXPECT_EQ(Input::PadButtonDown(), std::nullopt) << "reported in its own frame only";
 }
 
 }  // namespace

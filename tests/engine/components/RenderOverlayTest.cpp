@@ -124,6 +124,10 @@ TEST_F(RenderOverlayTest, FiguresCountObjectsCollidersAndCasts) {
   EXPECT_NE(line.find("drawn 7"), std::string::npos) << line;
   EXPECT_NE(line.find("colliders 2"), std::string::npos) << line;
   EXPECT_NE(line.find("casts 1"), std::string::npos) << line;
+  EXPECT_EQ(line.find("work"), std::string::npos) << "nobody measured the work: " << line;
+  render->Overlay().SetWorkSeconds(0.004);
+  line = render->Overlay().Figures(engine->GetScene(), 0.02, 7);
+  EXPECT_NE(line.find("20.0 ms (50 fps)   work 4.0 ms"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -238,6 +238,34 @@ TEST_F(RenderWorldTest, TiledTextureOffsetsWrapAndShiftTheTexture) {
   }
 }
 
+// Repeats meet without a hairline wherever the camera stands, and so do two tiled areas that
+// share an edge: every tile edge lands on a whole pixel, the same one for both neighbours.
+TEST_F(RenderWorldTest, TiledRepeatsAndNeighboursLeaveNoGapAtAnyCameraPosition) {
+  camera->orthographicSize = 3.7f;  // 97.3 pixels to the unit: tile edges fall between pixels
+  auto* left = Object("left", {-2.5f, 0})->AddComponent<TiledSpriteRenderer>();
+  left->sprite = "red.svg";
+  left->size = {5, 1.3f};
+  left->tiling = {7, 1.3f};
+  auto* right = Object("right", {2.5f, 0})->AddComponent<TiledSpriteRenderer>();
+  right->sprite = "red.svg";
+  right->size = {5, 1.3f};
+  right->tiling = {3, 1};
+  int gaps = 0;
+  for (int step = 0; step < 24; ++step) {
+    float shift = step * 0.0417f;
+    camera->transform().SetPosition({shift, shift * 0.5f, -10});
+    Image frame = Frame();
+    // The row through the middle and the column through the shared edge, inside the areas.
+    float ppu = 720 / 7.4f;
+    int y = int(360 + shift * 0.5f * ppu);
+    int x0 = int(640 + (-4.9f - shift) * ppu), x1 = int(640 + (4.9f - shift) * ppu);
+    for (int x = x0; x <= x1; ++x) gaps += !Near(frame.At(x, y), kRed);
+    int edge = int(640 - shift * ppu);
+    for (int dy = -50; dy <= 50; ++dy) gaps += !Near(frame.At(edge, y + dy), kRed);
+  }
+  EXPECT_EQ(gaps, 0) << "pixels where the black background shows between tiles";
+}
+
 TEST_F(RenderWorldTest, LinesInWorldOrObjectSpace) {
   auto* ground = Object("ground", {0, 0})->AddComponent<LineRenderer>();
   ground->points = {{-4, -2, 0}, {4, -2, 0}};

@@ -369,7 +369,6 @@ TEST_F(UiMenuTest, ArrowsWalkTheNavigableButtonsAndReturnPressesTheSelectedOne) 
     fen::Key key;
     const char* selected;
   } steps[] = {
-      {Key::DownArrow, "Play"},    // the first arrow picks the first navigable button
       {Key::DownArrow, "Levels"},  //
       {Key::RightArrow, "Shop"},   //
       {Key::RightArrow, "Shop"},   // nothing further right
@@ -379,7 +378,8 @@ TEST_F(UiMenuTest, ArrowsWalkTheNavigableButtonsAndReturnPressesTheSelectedOne) 
       {Key::UpArrow, "Levels"},    // nearest straight ahead, not the farther Play
       {Key::UpArrow, "Play"},
   };
-  EXPECT_EQ(SelectedName(), "");
+  Tap(Key::None);
+  EXPECT_EQ(SelectedName(), "Play") << "a menu opens with its first button selected";
   for (const auto& step : steps) {
     Tap(step.key);
     EXPECT_EQ(SelectedName(), step.selected) << "after " << fen::KeyName(step.key);
@@ -398,13 +398,12 @@ TEST_F(UiMenuTest, ArrowsWalkTheNavigableButtonsAndReturnPressesTheSelectedOne) 
   EXPECT_EQ(Take(), Calls{"Levels"});
   engine.GetScene().Find("/Canvas/Levels")->SetActive(false);
   EXPECT_EQ(SelectedName(), "");
+  // The next frame selects the first button again, so Return is never lost.
   Tap(Key::Return);
-  EXPECT_EQ(Take(), Calls{});
-  // Shown again it is not selected again: the next arrow starts over.
+  EXPECT_EQ(Take(), (Calls{"Pressing", "Play"}));
   engine.GetScene().Find("/Canvas/Levels")->SetActive(true);
-  EXPECT_EQ(SelectedName(), "");
-  Tap(Key::RightArrow);
-  EXPECT_EQ(SelectedName(), "Play");
+  Tap(Key::None);
+  EXPECT_EQ(SelectedName(), "Play") << "a button shown again does not take the selection";
 }
 
 TEST_F(UiMenuTest, EscapeCallsTheCanvasCancelTarget) {
@@ -478,7 +477,7 @@ TEST_F(UiMenuTest, ButtonsUnderAnOpenPanelAreOutOfReachOfTheKeys) {
   EXPECT_EQ(Take(), Calls{});  // nothing under the backdrop was pressed
   backdrop->SetActive(false);
   ok->SetActive(false);
-  Tap(Key::DownArrow);
-  EXPECT_EQ(SelectedName(), "Play");
+  Tap(Key::None);
+  EXPECT_EQ(SelectedName(), "Play") << "the menu below is back with its first button";
 }
 }  // namespace

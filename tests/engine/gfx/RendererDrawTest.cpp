@@ -204,6 +204,22 @@ TEST_F(RendererDrawTest, TiledSpritesWrapTheirTextureOffset) {
   }
 }
 
+// A tile within half a pixel of its texel size (200.4 pixels for 200 texels, at a fractional
+// position) lands texel on pixel: the quarters' borders stay hard, with no filtered mix.
+TEST_F(RendererDrawTest, TilesWithinHalfAPixelOfTheirSizeAreCopiedTexelForTexel) {
+  Image frame = Frame([&](Renderer& r) {
+    r.DrawSpriteTiled(Get("quarters.svg"), {-0.997f, -1.0f, 2.004f, 1.997f}, {0, 0}, {1, 1});
+  });
+  int mixed = CountPixels(frame, 535, 255, 745, 465, [](Rgba8 c) {
+    for (Rgba8 pure : {kRed, kGreen, kBlue, kWhite, kBlack})
+      if (c.r == pure.r && c.g == pure.g && c.b == pure.b) return false;
+    return true;
+  });
+  EXPECT_EQ(mixed, 0);
+  EXPECT_PIXEL(frame, 590, 300, kRed);
+  EXPECT_PIXEL(frame, 690, 420, kWhite);
+}
+
 TEST_F(RendererDrawTest, LinesAndRectsUseWorldUnits) {
   Image frame = Frame([&](Renderer& r) {
     r.DrawLine({-1, 0}, {1, 0}, 0.1f, {0, 1, 0, 1});        // 10 pixels thick

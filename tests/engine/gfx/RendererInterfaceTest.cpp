@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "GfxTestSupport.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 namespace fen {
 namespace {
@@ -263,6 +264,26 @@ TEST(Window, WithoutADisplayCreationFailsWithOneClearLine) {
     EXPECT_EQ(Log::Lines()[0].level, LogLevel::Error);
     EXPECT_EQ(Log::Lines()[0].text.rfind("no display: ", 0), 0u) << Log::Lines()[0].text;
   }
+}
+
+// What Mesa and the GPU drivers call their OpenGL renderers: only the CPU rasterisers send the
+// window to the software path ("LLVM" alone is in real GPU drivers' names too).
+TEST(Window, OnlyCpuRasterisersCountAsSoftwareOpenGl) {
+  const struct {
+    const char* name;
+    bool cpu;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 swrast", true},
+      {"Software Rasterizer", true},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+      {"", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GraphicsDevice::IsCpuRasteriser(c.name), c.cpu) << c.name;
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "GfxTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/SvgDocument.h"
+
+#include <SDL.h>
 #include "engine/gfx/Texture.h"
 
 namespace fen {
@@ -90,6 +93,32 @@ TEST_F(SpriteLibraryTest, AnAtlasNamesSpritesOverItsImages) {
   EXPECT_TRUE(
       Log::ContainsError("props.atlas.json: sprites.outside: rect [48, 0, 32, 32] lies outside"));
   EXPECT_TRUE(library->Get("props.atlas.json#outside")->placeholder);
+}
+
+// Art whose size in pixels rounds to a slightly different shape still covers the whole canvas:
+// a part-covered edge column would show as a hairline where two tiles meet.
+TEST(SvgDocumentTest, OpaqueArtCoversEveryEdgePixelAtAnyRoundedSize) {
+  std::string error;
+  auto svg =
+      SvgDocument::Open(std::string(FEN_SOURCE_DIR) + "/tests/fixtures/render/red.svg", error);
+  ASSERT_NE(svg, nullptr) << error;
+  for (auto [w, h] : {std::pair{31, 30}, std::pair{62, 63}, std::pair{125, 124}}) {
+    SDL_Surface* s = svg->Render(w, h, error);
+    ASSERT_NE(s, nullptr) << error;
+    int seeThrough = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x : {0, w - 1}) {
+        auto* row = static_cast<const uint32_t*>(s->pixels) + y * (s->pitch / 4);
+        seeThrough += (row[x] >> 24) != 255;
+      }
+    for (int x = 0; x < w; ++x)
+      for (int y : {0, h - 1}) {
+        auto* row = static_cast<const uint32_t*>(s->pixels) + y * (s->pitch / 4);
+        seeThrough += (row[x] >> 24) != 255;
+      }
+    EXPECT_EQ(seeThrough, 0) << w << " x " << h;
+    SDL_FreeSurface(s);
+  }
 }
 
 TEST_F(SpriteLibraryTest, SvgArtIsRasterisedForTheScreenScale) {

@@ -166,6 +166,51 @@ TEST_F(GameManagerTest, TheLevelsManagersStayInChargeOfTheBunnySceneOnly) {
   EXPECT_EQ(engine.GetScene().FindObjectsOfType<GameManager>().size(), 1u);
 }
 
+// The second level ends in the wolf's cave: its managers wait, switched off, through the
+// trapped wolf's scene and are the ones in charge of "BunnyScene" after it.
+TEST_F(GameManagerTest, TheLevelsManagersWaitThroughTheCaveForTheBunnyScene) {
+  ASSERT_TRUE(engine.LoadBuildList());
+  LoadLevel("World 1-2", 2);
+  engine.Frame();
+  Ref<GameManager> levelGm = GameManager::Instance;
+  Ref<LevelManager> levelLm = LevelManager::Instance;
+  levelGm->Point = 321;
+  levelGm->StartGame();
+
+  LoadFromInsideAFrame("trapped.json");
+  ASSERT_EQ(SceneManager::GetActiveScene().name, "WolfTrappedScene");
+  ASSERT_TRUE(levelGm) << "kept through the cave";
+  ASSERT_TRUE(levelLm);
+  EXPECT_FALSE(levelGm->Object()->ActiveInHierarchy()) << "takes no step in the cave";
+  int timeLeft = levelLm->currentTimer;
+  RunSeconds(3);
+  EXPECT_EQ(levelLm->currentTimer, timeLeft);
+
+  LoadFromInsideAFrame("bunny.json");
+  ASSERT_EQ(SceneManager::GetActiveScene().name, "BunnyScene");
+  ASSERT_TRUE(levelGm);
+  EXPECT_TRUE(levelGm->Object()->ActiveInHierarchy());
+  EXPECT_EQ(GameManager::Instance.Get(), levelGm.Get());
+  EXPECT_EQ(LevelManager::Instance.Get(), levelLm.Get());
+  EXPECT_EQ(GameManager::Instance->Point, 321);
+  EXPECT_EQ(LevelManager::Instance->levelNo, levelLm->levelNo);
+
+  LoadFromInsideAFrame("level.json");
+  EXPECT_FALSE(levelGm) << "gone at the change after the bunny scene";
+  EXPECT_EQ(engine.GetScene().FindObjectsOfType<GameManager>(true).size(), 1u);
+}
+
+TEST_F(GameManagerTest, ACaveSceneDoesNotKeepTheManagersOfTheFirstLevelForEver) {
+  ASSERT_TRUE(engine.LoadBuildList());
+  LoadLevel("World 1-1", 1);
+  engine.Frame();
+  Ref<GameManager> first = GameManager::Instance;
+  LoadFromInsideAFrame("trapped.json");
+  LoadFromInsideAFrame("level.json");
+  EXPECT_FALSE(first) << "a story scene on the way keeps them only until the next change";
+  EXPECT_EQ(engine.GetScene().FindObjectsOfType<GameManager>(true).size(), 1u);
+}
+
 TEST_F(GameManagerTest, ManagersDoNotOutliveAnOrdinarySceneChange) {
   ASSERT_TRUE(engine.LoadBuildList());
   LoadLevel("World 1-1", 1);

@@ -35,6 +35,11 @@ int StoryPosition(std::string_view name) {
   return it == S::kStoryOrder.end() ? -1 : int(it - S::kStoryOrder.begin());
 }
 
+int ArenaPosition(std::string_view name) {
+  auto it = std::find(S::kArenaOrder.begin(), S::kArenaOrder.end(), name);
+  return it == S::kArenaOrder.end() ? -1 : int(it - S::kArenaOrder.begin());
+}
+
 // Every `nextLevelName` of a level manager in a scene file, depth first.
 void CollectNextLevels(const nlohmann::json& objects, std::vector<std::string>& out) {
   if (!objects.is_array()) return;
@@ -72,7 +77,7 @@ TEST(SceneTableTest, TheStoryPlaysEveryLevelAndStorySceneOnceInOrder) {
     EXPECT_NE(S::kBuildList[index].role, S::Role::Home) << name;
   }
   for (const S::Entry& e : S::kBuildList)
-    if (e.role != S::Role::Home) {
+    if (e.role == S::Role::Level || e.role == S::Role::Story) {
       EXPECT_TRUE(seen.count(e.name)) << e.name << " left out";
     }
   // The levels come in their build order; the story scenes sit between them.
@@ -83,6 +88,25 @@ TEST(SceneTableTest, TheStoryPlaysEveryLevelAndStorySceneOnceInOrder) {
     EXPECT_GT(index, lastLevel) << name;
     lastLevel = index;
   }
+}
+
+// World 2: every arena once, after the story, in build order, and none of them in the story.
+TEST(SceneTableTest, TheArenasFollowTheStoryInTheirOwnOrder) {
+  int last = S::IndexOf(S::kStoryOrder.back());
+  for (std::string_view name : S::kArenaOrder) {
+    int index = S::IndexOf(name);
+    ASSERT_GE(index, 0) << name << " is not in the build list";
+    EXPECT_EQ(S::kBuildList[index].role, S::Role::Arena) << name;
+    EXPECT_EQ(index, last + 1) << name;
+    EXPECT_EQ(StoryPosition(name), -1) << name;
+    EXPECT_TRUE(S::IsArena(index)) << name;
+    last = index;
+  }
+  int arenas = 0;
+  for (const S::Entry& e : S::kBuildList) arenas += e.role == S::Role::Arena;
+  EXPECT_EQ(arenas, int(S::kArenaOrder.size()));
+  EXPECT_FALSE(S::IsArena(S::kFacility));
+  EXPECT_FALSE(S::IsArena(int(S::kBuildList.size())));
 }
 
 TEST(SceneTableTest, TheBunnySceneClosesTheLevelBeforeItAndLeadsOnInTheStory) {
@@ -112,11 +136,19 @@ TEST(SceneTableTest, ShippedLevelsLeadForwardInTheStory) {
     EXPECT_EQ(scene.value("scene", ""), e.name) << path;
     std::vector<std::string> next;
     CollectNextLevels(scene.value("objects", nlohmann::json::array()), next);
-    if (e.role == S::Role::Level) {
+    if (e.role == S::Role::Level || e.role == S::Role::Arena) {
       EXPECT_FALSE(next.empty()) << e.name << " has no level manager";
     }
-    for (const std::string& n : next)
+    for (const std::string& n : next) {
+      if (e.role == S::Role::Arena) {
+        // The next arena; the last one leads home.
+        int at = ArenaPosition(e.name);
+        bool last = at + 1 == int(S::kArenaOrder.size());
+        EXPECT_EQ(n, last ? S::kHomeScene : S::kArenaOrder[at + 1]) << e.name;
+        continue;
+      }
       EXPECT_GT(StoryPosition(n), StoryPosition(e.name)) << e.name << " leads to " << n;
+    }
   }
   EXPECT_GE(files, 2) << "the home scene and the first level at least";
 }
@@ -156,11 +188,14 @@ TEST_F(SceneRuleTest, EachRuleHoldsInItsScenesOnly) {
        [] { return S::CameraRightLimit().has_value(); },
        {S::kThirdLevel, S::kFarm, S::kFacility}},
       {"CameraHeadroom", [] { return S::CameraHeadroom().has_value(); }, {S::kFarm}},
+      {"InArena", S::InArena, {8, 9, 10}},
   };
   using Ending = S::FlagEnding;
   const std::vector<Ending> endings = {
       Ending::GameFinish, Ending::BunnyThanks,   Ending::GameFinish,     Ending::TreeSpeaks,
-      Ending::GameFinish, Ending::ScreensFinish, Ending::CloakManLeaves, Ending::BossBeaten};
+      Ending::GameFinish, Ending::ScreensFinish, Ending::CloakManLeaves, Ending::BossBeaten,
+      Ending::GameFinish, Ending::GameFinish,    Ending::GameFinish};
+  ASSERT_EQ(endings.size(), S::kBuildList.size());
   for (int i = 0; i < int(S::kBuildList.size()); ++i) {
     std::string name(S::NameOf(i));
     Load("empty.json", name, i);
@@ -170,7 +205,8 @@ TEST_F(SceneRuleTest, EachRuleHoldsInItsScenesOnly) {
       EXPECT_EQ(r.holds(), r.scenes.count(i) == 1) << r.rule << " in " << name;
     EXPECT_EQ(S::FinishFlagEnding(), endings[i]) << name;
   }
-  EXPECT_EQ(S::CameraRightLimit().value_or(0), 750) << "the facility, loaded last";
+  Load("empty.json", std::string(S::NameOf(S::kFacility)), S::kFacility);
+  EXPECT_EQ(S::CameraRightLimit().value_or(0), 750) << "the facility";
 
   // A scene straight from a file whose name is not in the list: no rule holds.
   Load("empty.json", "", -1);

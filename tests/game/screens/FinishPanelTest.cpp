@@ -117,6 +117,18 @@ TEST_F(FinishPanelTest, TheBunnySceneCountsTheCaveScoreWith200SecondsAndItsButto
   EXPECT_EQ(TextOf("/Canvas/Finish/Timer"), "000");
 }
 
+TEST_F(FinishPanelTest, TheBunnySceneStoresTheCoinsOfTheLevelThatEndedInTheCave) {
+  LoadLevel("World 1-2", 2);
+  Step();
+  Gm().Coin = 42;
+  SceneManager::LoadSceneAsync(5);
+  ASSERT_EQ(FinishLoad(), "BunnyScene");
+  EXPECT_NE(Prefs::GetInt("Coins", -1), 42);
+  MenuManager::Instance->Gamefinish();
+  Step();
+  EXPECT_EQ(Prefs::GetInt("Coins", -1), 42);
+}
+
 TEST_F(FinishPanelTest, TheLastLevelOfAWorldHidesItsNextButton) {
   StartPlaying();
   Lm().isLastLevelOfWorld = true;

@@ -58,6 +58,10 @@ TEST(StartScreenTasksTest, TheTasksLineCountsTheLitter) {
   EXPECT_EQ(Menu_StartScreen::TasksLine(0), "") << "the scene's own line stays";
   EXPECT_EQ(Menu_StartScreen::TasksLine(1), "Pick up the 1 piece of litter, then reach the flag!");
   EXPECT_EQ(Menu_StartScreen::TasksLine(4), "Pick up all 4 pieces of litter, then reach the flag!");
+  // A level whose tasks are more than litter says so in its own words.
+  EXPECT_EQ(Menu_StartScreen::TasksLine(6, "Shoot {n} tasks: litter and cages ({n})"),
+            "Shoot 6 tasks: litter and cages (6)");
+  EXPECT_EQ(Menu_StartScreen::TasksLine(0, "Beat the brute!"), "Beat the brute!");
 }
 
 TEST_F(LevelScreenTest, TheHudInTheBunnySceneHidesItsSixCountersEveryFrame) {

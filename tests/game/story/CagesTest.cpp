@@ -16,6 +16,7 @@
 #include "engine/components/ParticleSystem.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/components/Text.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -255,6 +256,7 @@ struct CloakManCase {
   const char* goal;
   float goalX;
   float stopDistance;
+  bool endsLevel;  // the laugh's end also ends the level, keeping what was gathered
 };
 
 class CloakManTest : public CagesTest, public ::testing::WithParamInterface<CloakManCase> {
@@ -280,6 +282,8 @@ TEST_P(CloakManTest, WalksUpLaughsAndTheLaughEndsTheLevel) {
   EXPECT_FLOAT_EQ(ManX(), start) << "waits to be called";
   EXPECT_FALSE(finish.ActiveSelf());
 
+  GameManager* game = GameManager::Instance.Get();
+  if (game) game->Coin = 7;
   Call();
   engine.Frame();
   EXPECT_FALSE(goalAnim.Enabled());
@@ -298,6 +302,8 @@ TEST_P(CloakManTest, WalksUpLaughsAndTheLaughEndsTheLevel) {
   EXPECT_FALSE(finish.ActiveSelf()) << "not while he laughs";
   RunSeconds(0.2);
   EXPECT_TRUE(finish.ActiveSelf());
+  EXPECT_EQ(game && game->State == GameState::Finish, c.endsLevel);
+  EXPECT_EQ(Prefs::GetInt("Coins", -1), c.endsLevel ? 7 : -1) << "the level's coins kept";
   EXPECT_FALSE(manAnim.Enabled());
   EXPECT_FALSE(voice.Enabled());
   EXPECT_FLOAT_EQ(ManX(), stoppedAt);
@@ -315,14 +321,16 @@ INSTANTIATE_TEST_SUITE_P(Scenes, CloakManTest,
                                                         .other = "CloakManAgain",
                                                         .goal = "Bunny",
                                                         .goalX = 40,
-                                                        .stopDistance = 2},
+                                                        .stopDistance = 2,
+                                                        .endsLevel = false},
                                            CloakManCase{.scene = "World 1-3",
                                                         .buildIndex = 3,
                                                         .man = "CloakManAgain",
                                                         .other = "CloakMan",
                                                         .goal = "Spider",
                                                         .goalX = 60,
-                                                        .stopDistance = 3}),
+                                                        .stopDistance = 3,
+                                                        .endsLevel = true}),
                          [](const auto& info) { return std::string(info.param.goal); });
 
 }  // namespace

@@ -11,6 +11,7 @@ from .builders import T, comp, copy, obj, sprite, tiled
 
 # Where the walkable top of a ground tile sits above its centre (docs/art-list.md).
 SURFACE = 0.47
+MURK_ORDER = 14  # above the hero and the walkers, under the effects
 ART = "art/level/"
 
 
@@ -18,11 +19,13 @@ class Ground:
     """The profile, walked once: per column its kind and heights.
 
     `bottom_row` is the lowest row of dirt tiles (the camera must never look below it);
-    `water_row` is the row of the toxic water's surface in the pits."""
+    `water_row` is the row of the toxic water's surface in the pits; `sink` is how far under
+    its surface the hero falls before it kills him (0: as he touches it)."""
 
-    def __init__(self, profile, first_x=0, bottom_row=-4, water_row=0):
+    def __init__(self, profile, first_x=0, bottom_row=-4, water_row=0, sink=0):
         self.bottom_row = bottom_row
         self.water_row = water_row
+        self.sink = sink
         self.columns = []  # (x centre, kind, height at left edge, height at right edge)
         h = 0
         x = first_x
@@ -115,8 +118,8 @@ def ground_tiles(ground):
                 lo, hi = x0 + (1 if edge_left else 0), x1 - (1 if edge_right else 0)
                 if hi >= lo:
                     n = hi - lo + 1
-                    objs += backed("Grass %g" % lo, [(lo + hi) / 2, h0],
-                                   ART + "ground_grass_top.svg", [n, 1])
+                    objs.append(obj("Grass %g" % lo, position=[(lo + hi) / 2, h0],
+                                    components=[tiled(ART + "ground_grass_top.svg", [n, 1])]))
                 if edge_left:
                     objs.append(obj("Lip %g" % x0, position=[x0, h0],
                                     components=[sprite(ART + "ground_pit_left.svg")]))
@@ -129,7 +132,7 @@ def ground_tiles(ground):
                 row = h1 if kind == "up" else h0
                 objs.append(obj("Slope %g" % cx, position=[cx, row],
                                 components=[sprite(ART + tile_name(kind) + ".svg")]))
-                objs += dirt(ground, cx, cx, row - 1, False, False, under_grass=False)
+                objs += dirt(ground, cx, cx, row - 1, False, False)
                 i += 1
             else:
                 # A gentle slope tile covers two columns: from i to i + 1.
@@ -140,22 +143,12 @@ def ground_tiles(ground):
                 row = int(round(row))
                 objs.append(obj("Slope %g" % cx, position=[cx + 0.5, row],
                                 components=[sprite(ART + tile_name(kind) + ".svg")]))
-                objs += dirt(ground, cx, cx + 1, row - 1, False, False, under_grass=False)
+                objs += dirt(ground, cx, cx + 1, row - 1, False, False)
                 i += 2
     return objs
 
 
-def backed(name, position, art, size):
-    """A tiled run of grass and, behind it, the same picture shifted half a tile: where the
-    renderer leaves a hairline between two repeats, the twin shows through instead of the
-    sky."""
-    return [obj(name, position=position, components=[tiled(art, size)]),
-            obj(name + " back", position=position, components=[
-                comp("TiledSpriteRenderer", sprite=art, size=size, tiling=size,
-                     textureOffset=[0.5, 0.5 if size[1] > 1 else 0], sortingOrder=-2)])]
-
-
-def dirt(ground, x0, x1, top_row, edge_left, edge_right, under_grass=True):
+def dirt(ground, x0, x1, top_row, edge_left, edge_right):
     rows = int(top_row) - ground.bottom_row + 1
     if rows <= 0:
         return []
@@ -165,22 +158,6 @@ def dirt(ground, x0, x1, top_row, edge_left, edge_right, under_grass=True):
     if hi >= lo:
         out.append(obj("Dirt %g" % lo, position=[(lo + hi) / 2, y],
                        components=[tiled(ART + "ground_dirt.svg", [hi - lo + 1, rows])]))
-        # Behind it, a copy reaching half a tile further to every side (up under the grass
-        # too), its tiles shifted half a tile, so hairlines between repeats and between
-        # neighbouring runs show dirt, not sky.
-        # Over a pit wall it reaches the wall (the side tiles are opaque to their edges).
-        left = lo - (1.5 if edge_left else 1.0)
-        right = hi + (1.5 if edge_right else 1.0)
-        shift = (left - lo) % 1.0
-        # Under a slope's see-through corner it must not rise.
-        bottom = ground.bottom_row - 0.5
-        top = int(top_row) + (1 if under_grass else 0.5)
-        size = [right - left, top - bottom]
-        out.append(obj("Dirt %g back" % lo, position=[(left + right) / 2, (top + bottom) / 2],
-                       components=[comp("TiledSpriteRenderer", sprite=ART + "ground_dirt.svg",
-                                        size=size, tiling=size,
-                                        textureOffset=[shift, 0.5],
-                                        sortingOrder=-3)]))
     if edge_left:
         out.append(obj("DirtSide %g" % x0, position=[x0, y],
                        components=[tiled(ART + "ground_dirt_left.svg", [1, rows])]))
@@ -232,26 +209,33 @@ def water(ground):
         n = x1 - x0 + 1
         cx = (x0 + x1) / 2
         rows = top - bottom_row
-        # The water reaches a little under the pit walls, and behind each part lies a copy
-        # shifted half a tile: hairlines between repeats and at the walls show water.
-        # (The surface goes to order -10 when its scrolling starts.)
+        # The water reaches a little under the pit walls. (The surface goes to order -10 when
+        # its scrolling starts.)
         wide = n + 0.9
         objs.append(obj("Water %g" % x0, position=[cx, top], components=[
             tiled(ART + "toxic_water_top.svg", [wide, 1], order=-5),
             comp("WaterScrollingEffect", speed=0.15)]))
-        objs.append(obj("Water %g back" % x0, position=[cx, top], components=[
-            comp("TiledSpriteRenderer", sprite=ART + "toxic_water_top.svg", size=[wide, 1],
-                 tiling=[wide, 1], textureOffset=[0.5, 0], sortingOrder=-11)]))
         deep = [cx, (top - 1 + bottom_row) / 2]
         objs.append(obj("Deep %g" % x0, position=deep, components=[
             tiled(ART + "toxic_water.svg", [wide, rows], order=-5)]))
-        objs.append(obj("Deep %g back" % x0, position=[cx, deep[1] + 0.25], components=[
-            comp("TiledSpriteRenderer", sprite=ART + "toxic_water.svg",
-                 size=[wide, rows + 0.5], tiling=[wide, rows + 0.5], textureOffset=[0.5, 0.5],
-                 sortingOrder=-12)]))
-        depth = top + 0.3 - (bottom_row - 0.5)
+        # Behind it all, the pit's own earth walls in shade down to the water: a hole in the
+        # ground, not a window onto the sky.
+        lip = max(h for h in (ground.surface(x0 - 1), ground.surface(x1 + 1)) if h is not None)
+        shade = [n, round(lip - (bottom_row - 0.5), 4)]
+        objs.append(obj("PitShade %g" % x0, position=[cx, (lip + bottom_row - 0.5) / 2],
+                        components=[tiled(ART + "ground_dirt.svg", shade, order=-13,
+                                          color=[0.42, 0.36, 0.3, 1])]))
+        # In front of everything in the pit, the hero included: what falls in sinks into murk.
+        # It starts under the glowing scum and stays between the pit walls, which it would
+        # otherwise cover.
+        murk_top = top + 0.22
+        murk = [n, round(murk_top - (bottom_row - 0.5), 4)]
+        objs.append(obj("Murk %g" % x0, position=[cx, (murk_top + bottom_row - 0.5) / 2],
+                        components=[tiled(ART + "toxic_murk.svg", murk, order=MURK_ORDER)]))
+        kill_top = top + 0.3 - ground.sink
+        depth = kill_top - (bottom_row - 0.5)
         objs.append(copy(T + "level/Kill Zone.json", name="Kill Zone",
-                         position=[cx, (top + 0.3 + bottom_row - 0.5) / 2],
+                         position=[cx, (kill_top + bottom_row - 0.5) / 2],
                          set_fields={"BoxCollider2D": {"size": [n + 0.4, depth]}}))
     return objs
 

@@ -159,10 +159,24 @@ def count_copies(objects, template):
     return n
 
 
-def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set=None):
+def start_and_finish(place, tasks=None, closing_line=None):
+    """What a level sets in its screens so that they speak of it: the start card's place under
+    its name, its own tasks line ("{n}" for the count; by default the litter line) on the
+    start card and in the help, and the hero's line on the finish panel."""
+    out = {"Canvas/Start/Card/Subtitle:Text": {"text": place}}
+    if tasks:
+        out["Canvas/Start:Menu_StartScreen"] = {"tasksText": tasks}
+    if closing_line:
+        out["Canvas/Finish/Voice:Text"] = {"text": closing_line}
+    return out
+
+
+def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set=None,
+                tasks=None):
     """The whole scene. `groups` are (name, objects) pairs placed under top-level objects of
     that name, in order, after the checkpoints; `screens_set` is what the level sets in its
-    copy of the screens (its speakers' bubbles). The task counts every copy of the litter template in the groups."""
+    copy of the screens (its speakers' bubbles). The task counts every copy of the litter template in the groups,
+    unless the level gives its own count in `tasks`."""
     start = ground.on_ground(settings.checkpoints[0], 0.02)
     hero = copy(T + "%s.json" % settings.hero, name=settings.hero, position=start)
     # The finish panel stops the kit's music player; the rest is the level's.
@@ -170,7 +184,7 @@ def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set
         "Canvas/Finish:Menu_Gamefinish": {"StopMusic": "/SoundManager/Music"}},
         **(screens_set or {})))
     grouped = [obj(name, children=list(children)) for name, children in groups]
-    litter = count_copies(grouped, LITTER)
+    litter = count_copies(grouped, LITTER) if tasks is None else tasks
     objects = managers(settings, litter) + camera(settings, start) + [
         background(settings.layers),
         obj("Level", children=[
