@@ -180,8 +180,10 @@ def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set
     start = ground.on_ground(settings.checkpoints[0], 0.02)
     hero = copy(T + "%s.json" % settings.hero, name=settings.hero, position=start)
     # The finish panel stops the kit's music player; the rest is the level's.
+    # The start card bears the level's name.
     screens = copy(T + "screens/LevelScreens.json", name="LevelScreens", set_fields=dict({
-        "Canvas/Finish:Menu_Gamefinish": {"StopMusic": "/SoundManager/Music"}},
+        "Canvas/Finish:Menu_Gamefinish": {"StopMusic": "/SoundManager/Music"},
+        "Canvas/Start/Card/Title:Text": {"text": settings.scene}},
         **(screens_set or {})))
     grouped = [obj(name, children=list(children)) for name, children in groups]
     litter = count_copies(grouped, LITTER) if tasks is None else tasks
