@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +59,8 @@ void BM_PlaythroughFrames(benchmark::State& state, const Level& level) {
   if (!replay) return state.SkipWithError("the playthrough replay did not load");
   std::vector<double> frameMicros;
   frameMicros.reserve(replay->frames);
+  // Spikes: frames after the first (which loads the scene) over 2 ms, and the worst of them.
+  double spikes = 0, worstAfterLoad = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fen::Engine engine;
@@ -67,7 +71,16 @@ void BM_PlaythroughFrames(benchmark::State& state, const Level& level) {
       replay->QueueFrame(fen::Time::FrameCount() + 1);
       engine.Frame();
       auto t1 = std::chrono::steady_clock::now();
-      frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      double micros = std::chrono::duration<double, std::micro>(t1 - t0).count();
+      frameMicros.push_back(micros);
+      if (i > 0 || std::getenv("FEN_BENCH_SPIKES")) {
+        worstAfterLoad = std::max(worstAfterLoad, micros);
+        if (micros > 2000) {
+          ++spikes;
+          if (std::getenv("FEN_BENCH_SPIKES"))
+            std::fprintf(stderr, "frame %llu: %.0f us\n", (unsigned long long)i, micros);
+        }
+      }
     }
     state.PauseTiming();
     fen::Log::Clear();
@@ -77,6 +90,8 @@ void BM_PlaythroughFrames(benchmark::State& state, const Level& level) {
   state.counters["frame_median_us"] = Percentile(frameMicros, 0.5);
   state.counters["frame_p95_us"] = Percentile(frameMicros, 0.95);
   state.counters["frame_max_us"] = frameMicros.back();
+  state.counters["after_load_max_us"] = worstAfterLoad;
+  state.counters["spikes_over_2ms"] = spikes / double(state.iterations());
 }
 
 // Loading the level: the scene file, its templates and the wake-up and start of everything.

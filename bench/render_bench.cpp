@@ -2,12 +2,14 @@
 // rotated, a few animated by sorting order changes) drawn by the software renderer into a
 // 1280x720 offscreen frame, as headless screenshots and CI draw; and the same scene with no
 // renderer, where only the left-the-view notices run. "fps" is frames per second of that load.
+// Then the left-the-view check over 10,000 still or moving sprites.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "bench/BenchArt.h"
 #include "engine/base/Log.h"
@@ -29,7 +31,7 @@ struct World {
   fen::RenderEngine* render = nullptr;
 };
 
-World MakeWorld() {
+World MakeWorld(int sprites = kSprites) {
   World w;
   w.engine = std::make_unique<fen::Engine>();
   w.engine->AddSystem(std::make_unique<fen::RenderEngine>());
@@ -44,7 +46,7 @@ World MakeWorld() {
     return float(seed >> 8) / float(1 << 24);
   };
   std::string coin = CoinSvg();
-  for (int i = 0; i < kSprites; ++i) {
+  for (int i = 0; i < sprites; ++i) {
     fen::GameObject* o = scene.CreateObject("coin");
     // A little wider than the view, so some renderers sit outside it as in a level.
     o->transform().SetPosition(
@@ -84,7 +86,31 @@ void BM_RenderSceneHeadless(benchmark::State& state) {
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The left-the-view check alone over 10,000 sprites that stand still (arg 0) or that all
+// moved since the last frame (arg 1): still ones should cost next to nothing.
+void BM_VisibilityStillOrMoving(benchmark::State& state) {
+  fen::Log::SetEcho(false);
+  const bool moving = state.range(0) != 0;
+  World w = MakeWorld(10000);
+  std::vector<fen::Transform*> transforms;
+  for (const auto& o : w.engine->GetScene().Objects())
+    if (o->GetComponent<fen::SpriteRenderer>()) transforms.push_back(&o->transform());
+  w.render->Render();
+  float step = 0.001f;
+  for (auto _ : state) {
+    if (moving) {
+      state.PauseTiming();
+      step = -step;
+      for (fen::Transform* t : transforms) t->Translate({step, 0, 0});
+      state.ResumeTiming();
+    }
+    w.render->Render();
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(transforms.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_VisibilityStillOrMoving)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderSceneSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSceneHeadless)->Unit(benchmark::kMicrosecond);

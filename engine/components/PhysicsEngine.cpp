@@ -64,8 +64,10 @@ void PhysicsEngine::OnDetach() {
   if (CurrentPhysics() == this) CurrentPhysics() = nullptr;
 }
 
+// Every shape of this world is a collider's, owned by its instance id (CreateShape makes them
+// all), so a live owner is that collider: no type check needed on the many lookups a step makes.
 Collider2D* PhysicsEngine::ColliderOf(uint64_t owner) const {
-  return dynamic_cast<Collider2D*>(FromOwner(owner));
+  return static_cast<Collider2D*>(FromOwner(owner));
 }
 
 Collider2D* PhysicsEngine::ColliderOf(ShapeId shape) const {
@@ -140,6 +142,7 @@ void PhysicsEngine::ColliderChanged(Collider2D* c) {
 void PhysicsEngine::BodyActive(Rigidbody2D* rb, bool active) {
   if (active) {
     if (!rb->body_.IsNull()) return;
+    DropGoneBodies();  // a body coming back must not meet its own old entry
     const Transform& t = rb->Object()->transform();
     Vec3 pos = t.Position();
     rb->body_ = world_.CreateBody(rb->bodyType, {pos.x, pos.y}, t.Rotation(), rb->InstanceId());
@@ -165,9 +168,7 @@ void PhysicsEngine::BodyGone(Rigidbody2D* rb) {
     if (c->body_ == body) DestroyShape(c);
   world_.DestroyBody(body);
   rb->body_ = {};
-  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(),
-                               [rb](const Ref<Rigidbody2D>& r) { return !r || r.Get() == rb; }),
-                bodies_.end());
+  bodiesGone_ = true;  // dropped from the list in one pass later, not one pass per body
   ReattachSubtree(rb->Object());
 }
 
@@ -198,8 +199,15 @@ void PhysicsEngine::SyncMoved() {
   }
 }
 
+void PhysicsEngine::DropGoneBodies() {
+  if (!bodiesGone_) return;
+  bodiesGone_ = false;
+  std::erase_if(bodies_, [](const Ref<Rigidbody2D>& r) { return !r || r->body_.IsNull(); });
+}
+
 void PhysicsEngine::WriteBack() {
   if (!scene_) return;
+  DropGoneBodies();
   std::unordered_set<GameObject*> written;
   for (const Ref<Rigidbody2D>& ref : bodies_) {
     Rigidbody2D* rb = LiveBody(ref.Get());
@@ -236,11 +244,11 @@ void PhysicsEngine::FixedStep(float dt) {
       continue;
     switch (e.phase) {
       case TriggerPhase::Enter:
-        if (contacts_.count(key)) continue;
+        if (contacts_.Contains(key)) continue;
         AddContact(key);
         break;
       case TriggerPhase::Stay:
-        if (!contacts_.count(key)) continue;
+        if (!contacts_.Contains(key)) continue;
         break;
       case TriggerPhase::Exit:
         if (!RemoveContact(key)) continue;
@@ -251,20 +259,20 @@ void PhysicsEngine::FixedStep(float dt) {
       // The first handler may have destroyed or disabled either side.
       a = ColliderOf(e.ownerA);
       b = ColliderOf(e.ownerB);
-      if (a && b && (e.phase == TriggerPhase::Exit || contacts_.count(key)))
+      if (a && b && (e.phase == TriggerPhase::Exit || contacts_.Contains(key)))
         Deliver(int(e.phase), b, a);
     }
   }
 }
 
 void PhysicsEngine::AddContact(std::pair<ShapeId, ShapeId> key) {
-  contacts_.insert(key);
+  contacts_.Insert(key);
   partners_.emplace(key.first, key.second);
   partners_.emplace(key.second, key.first);
 }
 
 bool PhysicsEngine::RemoveContact(std::pair<ShapeId, ShapeId> key) {
-  if (!contacts_.erase(key)) return false;
+  if (!contacts_.Erase(key)) return false;
   auto unlink = [this](ShapeId from, ShapeId to) {
     auto [first, last] = partners_.equal_range(from);
     for (auto it = first; it != last; ++it)

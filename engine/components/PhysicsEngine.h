@@ -4,12 +4,12 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapePairSet.h"
 
 namespace fen {
 
@@ -52,13 +52,19 @@ class PhysicsEngine final : public EngineSystem, public Scene::Listener {
 
   PhysicsWorld world_;
   Scene* scene_ = nullptr;
-  std::set<std::pair<ShapeId, ShapeId>> contacts_;
+  // Looked up several times for every trigger event (a crowd standing on the ground makes
+  // thousands a step), so kept flat.
+  ShapePairSet contacts_;
   // Each contact under both of its shapes, so ending a shape's contacts does not walk them all
   // (a scene of a thousand enemies would be cleared in quadratic time).
   std::multimap<ShapeId, ShapeId> partners_;
   void AddContact(std::pair<ShapeId, ShapeId> key);
   bool RemoveContact(std::pair<ShapeId, ShapeId> key);
   std::vector<Ref<Rigidbody2D>> bodies_;  // every body in the world, for the write-back
+  // Some entries of bodies_ lost their body: clearing a scene of many bodies would otherwise
+  // walk the list once per body.
+  bool bodiesGone_ = false;
+  void DropGoneBodies();
 };
 
 }  // namespace fen

@@ -52,6 +52,11 @@ void RenderEngine::OnDetach() {
   if (CurrentRender() == this) CurrentRender() = nullptr;
 }
 
+void RenderEngine::OnSceneLoaded() {
+  if (!scene_) return;
+  for (const auto& o : scene_->Objects()) SpriteRenderer::MeasureEverythingShown(*o);
+}
+
 void RenderEngine::OnComponentAdded(Component* c) {
   if (auto* w = dynamic_cast<WorldDrawable*>(c)) {
     Kind kind = Kind::Other;
@@ -87,9 +92,7 @@ void RenderEngine::Compact() {
 std::optional<Bounds> RenderEngine::VisibleBounds(const WorldEntry& e) const {
   switch (e.kind) {
     case Kind::Sprite: {
-      auto* s = static_cast<SpriteRenderer*>(e.component);
-      if (s->ShownSprite().empty()) return std::nullopt;
-      return s->GetBounds();
+      return static_cast<SpriteRenderer*>(e.component)->ShownBounds();
     }
     case Kind::Tiled: {
       auto* t = static_cast<TiledSpriteRenderer*>(e.component);
@@ -108,7 +111,17 @@ std::optional<Bounds> RenderEngine::VisibleBounds(const WorldEntry& e) const {
 }
 
 void RenderEngine::SendVisibilityNotices() {
-  std::vector<Camera*> cameras = Camera::AllActive();
+  // The views once per frame, not once per renderer (each is a world position); the test is
+  // Camera::Sees's own.
+  std::vector<Rect> views;
+  for (const Camera* c : Camera::AllActive()) views.push_back(c->ViewRect());
+  auto seen = [&](const Bounds& b) {
+    Vec2 lo = b.Min(), hi = b.Max();
+    return std::any_of(views.begin(), views.end(), [&](const Rect& view) {
+      return view.w > 0 && lo.x < view.x + view.w && hi.x > view.x && lo.y < view.y + view.h &&
+             hi.y > view.y;
+    });
+  };
   std::vector<Ref<GameObject>> left;
   for (WorldEntry& e : world_) {
     if (!e.component) continue;
@@ -116,9 +129,7 @@ void RenderEngine::SendVisibilityNotices() {
     // A renderer that is switched off or whose object went inactive is simply forgotten: the
     // notice is for leaving the view, not for being hidden.
     if (e.kind != Kind::Other && e.component->IsActiveAndEnabled()) {
-      if (std::optional<Bounds> b = VisibleBounds(e))
-        seenNow = std::any_of(cameras.begin(), cameras.end(),
-                              [&](const Camera* c) { return c->Sees(*b); });
+      if (std::optional<Bounds> b = VisibleBounds(e)) seenNow = seen(*b);
       if (e.seen && !seenNow) left.emplace_back(e.component->Object());
     }
     e.seen = seenNow;

@@ -42,6 +42,8 @@ class RenderEngine final : public EngineSystem, public Scene::Listener {
 
   void OnAttach(Engine& engine) override;
   void OnDetach() override;
+  // Measures every sprite the new scene's objects can show, so that no frame reads art files.
+  void OnSceneLoaded() override;
   void Render() override;
   void OnComponentAdded(Component* c) override;
   void OnComponentRemoved(Component* c) override;

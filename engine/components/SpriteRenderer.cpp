@@ -33,23 +33,47 @@ namespace {
 // One measurement per sprite name and content folder for the whole run, so each unmeasurable
 // name logs once. The sheets stay quiet about bad files: the sprite library reports those when
 // it draws, and headless runs have only the one line per name.
-const std::optional<SpriteGeometry>& MeasureSprite(const std::string& name) {
+// Measuring ahead (`ahead`) keeps only successes: a name that cannot be measured is left to
+// be reported when it is first shown, as before.
+const std::optional<SpriteGeometry>* MeasureSprite(const std::string& name, bool ahead) {
   static std::unordered_map<std::string, std::unique_ptr<SpriteSheets>> sheetsByFolder;
   static std::unordered_map<std::string, std::optional<SpriteGeometry>> cache;
   const std::string& folder = Assets::ContentDir();
   std::string key = folder + '\n' + name;
   auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
+  if (found != cache.end()) return &found->second;
   auto& sheets = sheetsByFolder[folder];
   if (!sheets) sheets = std::make_unique<SpriteSheets>(folder);
   std::string error;
   std::optional<SpriteGeometry> geometry = sheets->Measure(name, error);
-  if (!geometry)
+  if (!geometry) {
+    if (ahead) return nullptr;
     Log::Error("sprite '" + name + "': " + error + "; its bounds use the renderer's size");
-  return cache.emplace(key, std::move(geometry)).first->second;
+  }
+  return &cache.emplace(key, std::move(geometry)).first->second;
 }
 
 }  // namespace
+
+void SpriteRenderer::MeasureAhead(const std::string& name) {
+  if (!name.empty()) MeasureSprite(name, true);
+}
+
+void SpriteRenderer::MeasureEverythingShown(const GameObject& object) {
+  for (const auto& c : object.Components()) {
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) MeasureAhead(s->sprite);
+    if (auto* a = dynamic_cast<const Animator*>(c.get())) {
+      auto measureClip = [](const std::shared_ptr<const AnimationClip>& clip) {
+        if (clip)
+          for (const std::string& frame : clip->frames) MeasureAhead(frame);
+      };
+      if (a->controller)
+        for (const auto& clip : a->controller->Clips()) measureClip(clip);
+      if (a->overrideController)
+        for (const auto& [slot, clip] : a->overrideController->Slots()) measureClip(clip);
+    }
+  }
+}
 
 Animator* SpriteRenderer::FindAnimator() const {
   GameObject* owner = Object();
@@ -74,18 +98,17 @@ const std::string& SpriteRenderer::ShownSprite() const {
   return sprite;
 }
 
-const SpriteGeometry* SpriteRenderer::Measure() const {
-  const std::string& name = ShownSprite();
+const SpriteGeometry* SpriteRenderer::Measure(const std::string& name) const {
   if (name.empty()) return nullptr;
   if (!measured_ || name != measuredName_) {
     measuredName_ = name;
-    measured_ = &MeasureSprite(name);
+    measured_ = MeasureSprite(name, false);
   }
   return *measured_ ? &**measured_ : nullptr;
 }
 
-Bounds SpriteRenderer::LocalBounds() const {
-  if (const SpriteGeometry* geometry = Measure()) {
+Bounds SpriteRenderer::LocalBounds(const SpriteGeometry* geometry) const {
+  if (geometry) {
     Vec2 s = geometry->WorldSize();
     return {{(0.5f - geometry->pivot.x) * s.x, (0.5f - geometry->pivot.y) * s.y}, s * 0.5f};
   }
@@ -93,9 +116,22 @@ Bounds SpriteRenderer::LocalBounds() const {
 }
 
 Bounds SpriteRenderer::GetBounds() const {
-  Bounds local = LocalBounds();
+  return BoundsOf(ShownSprite());
+}
+
+std::optional<Bounds> SpriteRenderer::ShownBounds() const {
+  const std::string& name = ShownSprite();
+  if (name.empty()) return std::nullopt;
+  return BoundsOf(name);
+}
+
+Bounds SpriteRenderer::BoundsOf(const std::string& name) const {
+  const SpriteGeometry* geometry = Measure(name);
+  Bounds local = LocalBounds(geometry);
   if (!Object()) return local;
   const Transform& t = transform();
+  BoundsFrom from{TransformStamp(t), geometry, geometry ? Vec2{} : size, flipX, flipY};
+  if (from == boundsFrom_) return bounds_;
   Vec3 scale = t.LossyScale();
   Vec2 s{flipX ? -scale.x : scale.x, flipY ? -scale.y : scale.y};
   float radians = t.Rotation() * kDeg2Rad;
@@ -109,7 +145,9 @@ Bounds SpriteRenderer::GetBounds() const {
     lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
     hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
   }
-  return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  boundsFrom_ = from;
+  bounds_ = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  return bounds_;
 }
 
 void SpriteRenderer::DrawWorld(Renderer& renderer) {

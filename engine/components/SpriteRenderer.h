@@ -8,12 +8,14 @@
 
 #include "engine/base/Math.h"
 #include "engine/components/Drawable.h"
+#include "engine/components/TransformStamp.h"
 #include "engine/core/Component.h"
 #include "engine/gfx/SpriteGeometry.h"
 
 namespace fen {
 
 class Animator;
+class GameObject;
 
 class SpriteRenderer final : public Component, public WorldDrawable {
  public:
@@ -37,14 +39,23 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   // metadata gives them (read without a renderer by the sprite library's own rules, so headless
   // runs agree with windowed ones).
   Bounds GetBounds() const;
+  // The bounds, or nothing while no sprite is shown.
+  std::optional<Bounds> ShownBounds() const;
 
   int SortingOrder() const override { return sortingOrder; }
   void DrawWorld(Renderer& renderer) override;
 
+  // Measures ahead (reading the art's files) a sprite name, or every sprite the sprite
+  // renderers and animators of `object` can show, so that showing them later costs no file
+  // reading. Names that cannot be measured are left to be reported when shown.
+  static void MeasureAhead(const std::string& name);
+  static void MeasureEverythingShown(const GameObject& object);
+
  private:
-  Bounds LocalBounds() const;
+  Bounds LocalBounds(const SpriteGeometry* geometry) const;
   Animator* FindAnimator() const;
-  const SpriteGeometry* Measure() const;
+  const SpriteGeometry* Measure(const std::string& name) const;
+  Bounds BoundsOf(const std::string& name) const;
   // Looked up again whenever the component list of the object it is taken from changes, or
   // that object does.
   mutable Ref<Animator> animator_;
@@ -52,6 +63,16 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   mutable const GameObject* animatorOwner_ = nullptr;
   mutable std::string measuredName_;
   mutable const std::optional<SpriteGeometry>* measured_ = nullptr;
+  // The last bounds and what they came from: the visibility pass asks every frame.
+  struct BoundsFrom {
+    TransformStamp pose;
+    const SpriteGeometry* geometry = nullptr;
+    Vec2 size;
+    bool flipX = false, flipY = false;
+    bool operator==(const BoundsFrom&) const = default;
+  };
+  mutable BoundsFrom boundsFrom_;
+  mutable Bounds bounds_;
 };
 
 }  // namespace fen

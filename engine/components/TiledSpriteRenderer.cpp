@@ -18,10 +18,15 @@ FEN_REGISTER(TiledSpriteRenderer) {
 }
 
 Rect TiledSpriteRenderer::Area() const {
+  TransformStamp pose = Object() ? TransformStamp(transform()) : TransformStamp();
+  if (pose == areaPose_ && size == areaSize_) return area_;
   Vec3 scale = Object() ? transform().LossyScale() : Vec3{1, 1, 1};
   Vec2 at = Object() ? Vec2(transform().Position()) : Vec2{};
   Vec2 extent{std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
-  return {at.x - extent.x * 0.5f, at.y - extent.y * 0.5f, extent.x, extent.y};
+  areaPose_ = pose;
+  areaSize_ = size;
+  area_ = {at.x - extent.x * 0.5f, at.y - extent.y * 0.5f, extent.x, extent.y};
+  return area_;
 }
 
 Bounds TiledSpriteRenderer::GetBounds() const {

@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/components/Drawable.h"
+#include "engine/components/TransformStamp.h"
 #include "engine/core/Component.h"
 
 namespace fen {
@@ -28,6 +29,12 @@ class TiledSpriteRenderer final : public Component, public WorldDrawable {
 
   int SortingOrder() const override { return sortingOrder; }
   void DrawWorld(Renderer& renderer) override;
+
+ private:
+  // The last area and what it came from: the visibility pass asks every frame.
+  mutable TransformStamp areaPose_;
+  mutable Vec2 areaSize_;
+  mutable Rect area_;
 };
 
 }  // namespace fen

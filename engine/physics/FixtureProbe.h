@@ -24,7 +24,7 @@ class FixtureProbe final {
  public:
   // Where a shape's fixtures are in the world now.
   static const b2Transform& TransformOf(const ShapeRecord& shape) {
-    return shape.OnRigidBody() ? shape.host->GetTransform() : shape.placement;
+    return shape.OnRigidBody() ? shape.rigid->GetTransform() : shape.placement;
   }
 
   // Slot of the shape that owns a fixture, as kept in its user data.

@@ -22,6 +22,10 @@ struct ShapeRecord {
   Pose pose;
   BodyId body;             // kNoBody: the shape has a static Box2D body of its own
   b2Body* host = nullptr;  // the Box2D body that carries the fixtures
+  // For a shape on a rigid body, that body's Box2D body, which places the fixtures. A trigger's
+  // fixtures are parked on a disabled body of their own instead (`host`), out of Box2D's broad
+  // phase: Box2D never pairs them, and a crowd of moving triggers would only cost it moves.
+  b2Body* rigid = nullptr;
   // A bodyless shape's own pose as a transform. Its host follows only while some dynamic body
   // could touch it (`hostBehind` meanwhile), so queries read this instead.
   b2Transform placement;
@@ -31,6 +35,7 @@ struct ShapeRecord {
   std::vector<int32_t> queryProxies;    // the fixtures in the query grid of `queryGroup`
   int queryGroup = 0;
   bool OnRigidBody() const { return !body.IsNull(); }
+  bool Parked() const { return rigid && host != rigid; }
 };
 
 struct BodyRecord {

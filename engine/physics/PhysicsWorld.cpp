@@ -89,6 +89,22 @@ b2AABB BoxAt(const b2Fixture& fixture, const b2Transform& xf) {
   return box;
 }
 
+// A kinematic body moved by code with nothing Box2D could pair or pull (no fixtures: its
+// triggers are parked; no springs) and no speed: Box2D's step has nothing to do for it but
+// solve an island of one, so it may sleep (asleep it keeps its place and zero speed, and a
+// velocity, a fixture or a spring wakes it), sparing that for each of a crowd of walkers.
+bool Idle(const b2Body& body) {
+  return body.GetType() == b2_kinematicBody && !body.GetFixtureList() && !body.GetJointList() &&
+         body.GetLinearVelocity() == b2Vec2_zero && body.GetAngularVelocity() == 0;
+}
+
+// A fixture's box where it is now: Box2D's own for fixtures on a rigid body, else computed at
+// the shape's pose (parked and bodyless fixtures are not where Box2D thinks they are).
+b2AABB FixtureBox(const ShapeRecord& shape, const b2Fixture& fixture) {
+  if (shape.OnRigidBody() && !shape.Parked()) return fixture.GetAABB(0);
+  return BoxAt(fixture, FixtureProbe::TransformOf(shape));
+}
+
 void AppendOutline(const b2Fixture& fixture, const b2Transform& xf, DebugOutline& outline) {
   const b2Shape* shape = fixture.GetShape();
   if (shape->GetType() == b2Shape::e_polygon) {
@@ -121,6 +137,7 @@ struct PhysicsWorld::CastInput {
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity)
     : world(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+      parking(std::make_unique<b2World>(b2Vec2(0, 0))),
       contactFilter(std::make_unique<SensorFilter>()) {
   SetGravity(gravity);
   world->SetContactFilter(contactFilter.get());
@@ -179,10 +196,10 @@ void PhysicsWorld::CollectTriggerPairs() {
 
 // Every shape of every layer is a candidate: the query grids hold them all where they are now.
 void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture& fixture) {
-  const b2Transform& xf = trigger.host->GetTransform();
-  queryGrids.Query(~uint64_t(0), fixture.GetAABB(0), [&](const b2Fixture& other) {
+  const b2Transform& xf = FixtureProbe::TransformOf(trigger);
+  queryGrids.Query(~uint64_t(0), FixtureBox(trigger, fixture), [&](const b2Fixture& other) {
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
-    if (otherShape.host == trigger.host) return;  // same body, or the shape itself
+    if (otherShape.body == trigger.body) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
     if (otherShape.desc.trigger && otherShape.OnRigidBody() && otherShape.serial < trigger.serial)
       return;
@@ -226,8 +243,7 @@ void PhysicsWorld::IndexForQueries(ShapeRecord& shape) {
 void PhysicsWorld::MoveForQueries(const ShapeRecord& shape) {
   for (size_t i = 0; i < shape.queryProxies.size(); ++i) {
     const b2Fixture& fixture = *shape.fixtures[i];
-    b2AABB box = shape.OnRigidBody() ? fixture.GetAABB(0) : BoxAt(fixture, shape.placement);
-    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], box);
+    queryGrids.Move(shape.queryGroup, shape.queryProxies[i], FixtureBox(shape, fixture));
   }
 }
 
@@ -318,7 +334,7 @@ void PhysicsWorld::SetBodyPose(BodyId id, Vec2 position, float rotationDeg) {
   if (isStatic)
     for (ShapeId shape : body->shapes) WakeTouching(*shapes.Find(shape));
   body->body->SetTransform(ToB2(position), rotationDeg * kDeg2Rad);
-  body->body->SetAwake(true);
+  body->body->SetAwake(!Idle(*body->body));
   MoveBodyForQueries(*body);
   if (isStatic)
     for (ShapeId shape : body->shapes) WakeBodiesAround(*shapes.Find(shape));
@@ -485,7 +501,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId bodyId, const ShapeDesc& desc, const Po
   record.pose = pose;
   record.body = bodyId;
   if (body) {
-    record.host = body->body;
+    record.host = record.rigid = body->body;
   } else {
     b2BodyDef def;
     def.position = ToB2(pose.position);
@@ -506,9 +522,11 @@ void PhysicsWorld::DestroyShape(ShapeId id) {
 void PhysicsWorld::DestroyShapeRecord(ShapeRecord& shape) {
   ShapeId id = shape.id;
   DestroyFixtures(shape);
-  if (!shape.OnRigidBody()) {
+  if (shape.Parked())
+    parking->DestroyBody(shape.host);
+  else if (!shape.OnRigidBody())
     world->DestroyBody(shape.host);
-  } else if (BodyRecord* body = bodies.Find(shape.body)) {
+  if (BodyRecord* body = shape.OnRigidBody() ? bodies.Find(shape.body) : nullptr) {
     std::erase(body->shapes, id);
     ApplyMass(*body);
   }
@@ -603,6 +621,7 @@ Bounds PhysicsWorld::GetBounds(ShapeId id) const {
 void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
   DestroyFixtures(shape);
   CatchUpHost(shape);  // Box2D places the new fixtures by their body
+  if (shape.OnRigidBody()) ParkIfTrigger(shape);
   if (shape.desc.enabled) {
     // A shape on a body is placed in the body's frame; a shape of its own rides its own body,
     // which carries the position and rotation, so only the scale is left to apply.
@@ -619,13 +638,29 @@ void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
       def.userData.pointer = shape.id.index;
       shape.fixtures.push_back(shape.host->CreateFixture(&def));
     });
-    shape.host->SetAwake(true);
-    if (shape.host->GetType() == b2_staticBody) WakeBodiesAround(shape);
+    b2Body* carrier = shape.OnRigidBody() ? shape.rigid : shape.host;
+    carrier->SetAwake(true);
+    if (carrier->GetType() == b2_staticBody) WakeBodiesAround(shape);
   }
   IndexBodylessTrigger(shape);
   IndexForQueries(shape);
   if (shape.OnRigidBody())
     if (BodyRecord* body = bodies.Find(shape.body)) ApplyMass(*body);
+}
+
+// A trigger on a rigid body keeps its fixtures on a disabled body of its own in the parking
+// world, which never steps (so a crowd of them costs the simulation's body walks nothing) and
+// never moves: every test places them by the rigid body's transform. Other shapes sit on the
+// body.
+void PhysicsWorld::ParkIfTrigger(ShapeRecord& shape) {
+  if (shape.desc.trigger && !shape.Parked()) {
+    b2BodyDef def;
+    def.enabled = false;
+    shape.host = parking->CreateBody(&def);
+  } else if (!shape.desc.trigger && shape.Parked()) {
+    parking->DestroyBody(shape.host);
+    shape.host = shape.rigid;
+  }
 }
 
 void PhysicsWorld::DestroyFixtures(ShapeRecord& shape) {
@@ -651,7 +686,7 @@ void PhysicsWorld::WakeTouching(const ShapeRecord& shape) {
 void PhysicsWorld::WakeBodiesAround(const ShapeRecord& shape) {
   if (dynamicBodies == 0) return;
   for (b2Fixture* fixture : shape.fixtures) {
-    FixtureProbe::ForEachIn(*world, fixture->GetAABB(0), [](b2Fixture& other) {
+    FixtureProbe::ForEachIn(*world, FixtureBox(shape, *fixture), [](b2Fixture& other) {
       if (other.GetBody()->GetType() == b2_dynamicBody) other.GetBody()->SetAwake(true);
     });
   }

@@ -131,7 +131,8 @@ class PhysicsWorld final {
   void ClearDebugRays() { debugRays.clear(); }
 
   // The Box2D world, for benchmarks and debugging tools. Do not create or destroy through it.
-  // While no dynamic body exists, bodyless shapes moved by code are not yet moved in it.
+  // While no dynamic body exists, bodyless shapes moved by code are not yet moved in it, and
+  // the fixtures of triggers on bodies are not in it at all.
   b2World& NativeWorld() { return *world; }
 
  private:
@@ -149,6 +150,7 @@ class PhysicsWorld final {
 
   void DestroyShapeRecord(ShapeRecord& shape);
   void RebuildFixtures(ShapeRecord& shape);
+  void ParkIfTrigger(ShapeRecord& shape);
   void DestroyFixtures(ShapeRecord& shape);
   void WakeTouching(const ShapeRecord& shape);
   void WakeBodiesAround(const ShapeRecord& shape);
@@ -166,6 +168,7 @@ class PhysicsWorld final {
   void CatchUpHost(ShapeRecord& shape);
 
   std::unique_ptr<b2World> world;
+  std::unique_ptr<b2World> parking;  // never stepped: holds the parked fixtures of triggers
   std::unique_ptr<b2ContactFilter> contactFilter;
   // Bodyless triggers only, so the many solid shapes on bodies look for triggers among a few
   // rarely moving boxes instead of the whole level.

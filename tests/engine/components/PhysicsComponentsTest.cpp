@@ -12,6 +12,7 @@
 #include "engine/components/Rigidbody2D.h"
 #include "engine/components/SpringJoint2D.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -165,6 +166,26 @@ TEST_F(PhysicsComponentsTest, DynamicBodyFallsAndRestsThenSwitchesType) {
   engine.RunFrames(180);
   EXPECT_NEAR(crate->transform().Position().y, 0, 0.05);  // resting on the ground's top (-0.5)
   EXPECT_NEAR(rb->Velocity().y, 0, 0.05);
+}
+
+// Bodies that go are dropped from the write-back list later, in one pass: one switched off and
+// on again in the same frame, beside others destroyed, must still follow its body once.
+TEST_F(PhysicsComponentsTest, ABodySwitchedOffAndOnAmongDestroyedOnesStillFalls) {
+  std::vector<fen::GameObject*> crates;
+  for (int i = 0; i < 3; ++i) {
+    crates.push_back(Box("crate", {float(i) * 3, 3}, {1, 1}));
+    crates.back()->AddComponent<fen::Rigidbody2D>()->SetBodyType(fen::BodyType::Dynamic);
+  }
+  engine.RunFrames(1);
+  fen::Destroy(crates[0]);
+  fen::Destroy(crates[2]);
+  auto* rb = crates[1]->GetComponent<fen::Rigidbody2D>();
+  rb->SetEnabled(false);
+  rb->SetEnabled(true);
+  float y = crates[1]->transform().Position().y;
+  engine.RunFrames(30);
+  EXPECT_LT(crates[1]->transform().Position().y, y - 1) << "falling again";
+  EXPECT_LT(rb->Velocity().y, -3);
 }
 
 TEST_F(PhysicsComponentsTest, SpringHoldsABodyUntilDisabled) {

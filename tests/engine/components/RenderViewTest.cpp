@@ -2,6 +2,10 @@
 // sprite bounds from the art's metadata, and the notice sent when a renderer leaves the view.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -256,6 +260,74 @@ TEST_F(RenderViewTest, BoundsFollowPositionScaleFlipAndRotation) {
     EXPECT_NEAR(b.extents.x, c.extents.x, kEps);
     EXPECT_NEAR(b.extents.y, c.extents.y, kEps);
   }
+}
+
+// Bounds are kept between frames; a move of any parent, a new parent or a new sprite must
+// still show at once.
+TEST_F(RenderViewTest, KeptBoundsFollowParentsNewParentsAndNewSprites) {
+  Scene& scene = engine->GetScene();
+  GameObject* parent = scene.CreateObject("parent");
+  GameObject* other = scene.CreateObject("other");
+  other->transform().SetPosition({0, 5, 0});
+  GameObject* child = scene.CreateObject("child");
+  child->transform().SetParent(&parent->transform(), false);
+  child->transform().SetLocalPosition({1, 1, 0});
+  auto* s = child->AddComponent<SpriteRenderer>();
+  s->sprite = "pair.svg#right";  // a unit square, pivot at its lower-left corner
+  auto* t = child->AddComponent<TiledSpriteRenderer>();
+  t->size = {2, 2};
+  auto expectAt = [&](Vec2 sprite, Vec2 tiled) {
+    Bounds b = s->GetBounds();
+    EXPECT_NEAR(b.center.x, sprite.x, kEps);
+    EXPECT_NEAR(b.center.y, sprite.y, kEps);
+    Rect a = t->Area();
+    EXPECT_NEAR(a.x + a.w * 0.5f, tiled.x, kEps);
+    EXPECT_NEAR(a.y + a.h * 0.5f, tiled.y, kEps);
+  };
+  expectAt({1.5f, 1.5f}, {1, 1});
+  expectAt({1.5f, 1.5f}, {1, 1});
+  parent->transform().SetPosition({10, 0, 0});
+  expectAt({11.5f, 1.5f}, {11, 1});
+  parent->transform().SetLocalScale({2, 2, 1});
+  expectAt({13, 3}, {12, 2});
+  child->transform().SetParent(&other->transform(), false);
+  expectAt({1.5f, 6.5f}, {1, 6});
+  other->transform().SetRotation(180);
+  expectAt({-1.5f, 3.5f}, {-1, 4});
+  s->sprite = "pair.svg#left";  // pivot at the middle of its bottom edge
+  s->flipY = true;
+  expectAt({-1, 4.5f}, {-1, 4});
+  t->size = {4, 4};
+  expectAt({-1, 4.5f}, {-1, 4});
+  EXPECT_NEAR(t->Area().w, 4, kEps);
+}
+
+// Loading a scene measures the sprites of all its objects, shown or not, so no later frame
+// reads art files; a sprite that cannot be measured is still reported only when first shown.
+TEST_F(RenderViewTest, ASceneLoadMeasuresItsSpritesAheadAndLeavesFaultsForLater) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("fen_ahead_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "wide.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" )"
+                                  << R"(height="100"><rect width="300" height="100"/></svg>)";
+  std::ofstream(dir / "scene.json")
+      << R"({"scene": "Ahead", "objects": [{"name": "Hidden", "active": false, "components": [)"
+      << R"({"type": "SpriteRenderer", "fields": {"sprite": "wide.svg"}}]}, {"name": "Bad", )"
+      << R"("components": [{"type": "SpriteRenderer", "fields": {"sprite": "none.svg"}}]}]})";
+  Assets::SetContentDir(dir.string());
+  ASSERT_TRUE(engine->LoadSceneFileNow((dir / "scene.json").string()));
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
+  fs::remove(dir / "wide.svg");  // measured already: the bounds need the file no more
+
+  Scene& scene = engine->GetScene();
+  Bounds wide = scene.Find("Hidden")->GetComponent<SpriteRenderer>()->GetBounds();
+  EXPECT_NEAR(wide.extents.x, 1.5f, kEps);
+  EXPECT_NEAR(wide.extents.y, 0.5f, kEps);
+  EXPECT_TRUE(Log::Lines().empty());
+  scene.Find("Bad")->GetComponent<SpriteRenderer>()->GetBounds();
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_NE(Log::Lines()[0].text.find("none.svg"), std::string::npos);
+  fs::remove_all(dir);
 }
 
 // The notice is worked out from bounds and camera rectangles, so it comes the same with or

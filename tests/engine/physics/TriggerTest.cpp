@@ -142,6 +142,46 @@ TEST_F(TriggerTest, APairNeedsATriggerAndARigidBody) {
   }
 }
 
+// Triggers on bodies are kept out of Box2D's own broad phase; everything else must still meet
+// them where their body is, and one turned solid must take part in the simulation again.
+TEST_F(TriggerTest, ATriggerOnABodyGoesWhereverItsBodyGoesAndCanTurnSolid) {
+  PhysicsWorld w(Vec2{0, -10});
+  ShapeId ground = w.CreateShape(kNoBody, Box({4, 1}), At({10, 0}));
+  BodyId mover = w.CreateBody(BodyType::Kinematic, {0, 1}, 0, 1);
+  ShapeId zone = w.CreateShape(mover, Box({2, 2}, 0, true));
+  w.SetVelocity(mover, {10, 0});
+  for (int step = 0; step < 50; ++step) w.Step(0.02f);  // one second: over the ground
+  EXPECT_NEAR(w.GetBodyPosition(mover).x, 10, 1e-3f);
+  EXPECT_EQ(Pass(w), (std::vector<Seen>{{TriggerPhase::Enter, ground, zone}}));
+  std::optional<RayHit> down = w.RayCast({10, 5}, {0, -1}, 10);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->shape, zone);
+  EXPECT_NEAR(w.GetBounds(zone).center.x, 10, 1e-3f);
+
+  w.SetVelocity(mover, {0, 0});
+  ShapeDesc solid = *w.GetShapeDesc(zone);
+  solid.trigger = false;
+  w.SetShapeDesc(zone, solid);
+  BodyId crate = w.CreateBody(BodyType::Dynamic, {10, 4}, 0, 2);
+  w.CreateShape(crate, Box({1, 1}));
+  for (int step = 0; step < 100; ++step) w.Step(0.02f);
+  EXPECT_NEAR(w.GetBodyPosition(crate).y, 2.5f, 0.05f) << "resting on the solid box";
+
+  solid.trigger = true;
+  w.SetShapeDesc(zone, solid);
+  for (int step = 0; step < 30; ++step) w.Step(0.02f);
+  EXPECT_LT(w.GetBodyPosition(crate).y, 2.0f) << "a trigger again: the crate falls through";
+
+  w.DestroyShape(zone);
+  w.SetBodyPose(mover, {0, 1}, 0);  // a body whose trigger is gone still moves
+  w.Step(0.02f);
+  EXPECT_EQ(w.GetBodyPosition(mover), Vec2(0, 1));
+  EXPECT_FALSE(w.IsValid(zone));
+  w.SetVelocity(mover, {5, 0});  // an idle body left to sleep starts again with a speed
+  w.Step(0.02f);
+  EXPECT_NEAR(w.GetBodyPosition(mover).x, 0.1f, 1e-5f);
+}
+
 TEST_F(TriggerTest, ShapesOfOneBodyNeverPair) {
   BodyId body = world.CreateBody(BodyType::Dynamic, {0, 0}, 0, 1);
   world.CreateShape(body, Box({1, 1}));
