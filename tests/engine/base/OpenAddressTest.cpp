@@ -116,7 +116,7 @@ TEST_F(OpenAddressTest, OnlyWebAddressesWithAHostAreAccepted) {
       {"https://ok.example/\xE2\x81\xA6x", false},
       {"https://ok.example/\xE2\x80\x8Fx", false},
       {"https://ok.example/\xD8\x9Cx", false},
-      {"https://ok.example/\xE2\x80\x94dash", true},
+      {"https://ok.example/\xE2\x80\x94" "dash", true},
       {" http://ok.example", false},
       {"http://", false},
       {"https:///path", false},
