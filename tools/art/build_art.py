@@ -31,6 +31,7 @@ import story_props  # noqa: E402
 import farm_cave  # noqa: E402
 import farm  # noqa: E402
 import facility  # noqa: E402
+import facility_level  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -183,6 +184,7 @@ def main():
     farm.build()
     farm.build_controllers()
     facility.build()
+    facility_level.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
                 story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC + facility.DOC)

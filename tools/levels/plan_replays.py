@@ -51,10 +51,12 @@ class Planner:
     def button(self, kind, path, frame):
         self.events.append({"frame": frame, "type": kind, "path": path})
 
-    def advance_until(self, test, limit=6000):
-        """The first frame at or after the current one whose state passes `test`."""
+    def advance_until(self, test, within=6000):
+        """The first frame at or after the current one whose state passes `test`, within
+        `within` frames from now (long levels pass the first 6000 frames)."""
         lo = self.frame
         hi = lo
+        limit = lo + within
         while True:
             hi = min(hi + CHUNK, limit)
             if test(run(self.replay(hi), hi)):
@@ -84,7 +86,7 @@ class Planner:
         elif kind == "wait":
             self.frame += s[1]
         elif kind == "x":
-            self.advance_until(lambda d: summary(d)["x"] >= s[1])
+            self.advance_until(lambda d: summary(d)["x"] >= s[1], within=3000)
         elif kind == "state":
             self.advance_until(lambda d: summary(d)["state"] == s[1])
         elif kind == "shown":
