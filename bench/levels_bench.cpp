@@ -24,6 +24,7 @@ struct Level {
 
 constexpr Level kLevels[] = {
     {"World 1-1", "world11_finish.json"},
+    {"World 1-5", "world15_finish.json"},
 };
 
 std::optional<fen::Replay> Playthrough(const Level& level) {

@@ -38,14 +38,14 @@ BOSS_HEALTH = 60
 
 SETTINGS = Settings("World 1-5", level_no=5, next_level="MainMenu", timer=300,
                     checkpoints=[2, 46, 114, 179, 229, 236],
-                    camera_min=CAMERA_MIN, camera_max=(LEVEL_RIGHT, 14), music="MusicCave",
+                    camera_min=CAMERA_MIN, camera_max=(LEVEL_RIGHT, 14), music="MusicFacility",
                     layers=[("Sky", "facility_back", [38.4, 11.2], 0.0, -100, 0, True),
                             ("Pipes", "facility_pipes", [38.4, 6], 2.6, -90, 0.006, True),
                             ("Tanks", "facility_tanks", [38.4, 6], FLOOR + 2.9, -80, 0.016,
                              False)])
 
 # Pits of sludge: (left edge, right edge); the floor runs between them.
-PITS = [(26, 29), (80, 84), (121, 149), (188, 191)]
+PITS = [(26, 29), (80, 83), (121, 149), (188, 191)]
 
 
 class Floor:
@@ -111,7 +111,7 @@ def gantries():
 
 def crates():
     return [crate("Crate 12", 12, 2, 1), crate("Crate 92", 92, 2, 1.5),
-            crate("Crate 94", 94, 2, 3), crate("Crate 165", 165, 2, 1.5)]
+            crate("Crate 94", 94, 2, 2.5), crate("Crate 165", 165, 2, 1.5)]
 
 
 def coins():
@@ -120,8 +120,8 @@ def coins():
     spots += [[x, FLOOR + 0.9] for x in (16, 17, 18)]
     spots += [[x, FLOOR + 3.0] for x in (26.5, 27.5, 28.5)]          # over the first pit
     spots += [[x, FLOOR + 4.4] for x in (57, 58, 59, 61.5, 62.5, 63.5)]
-    spots += [[x, FLOOR + 4.0] for x in (81, 82, 83)]
-    spots += [[x, FLOOR + 4.1] for x in (93.5, 94.5)]
+    spots += [[x, FLOOR + 4.0] for x in (80.8, 81.5, 82.2)]
+    spots += [[x, FLOOR + 3.6] for x in (93.5, 94.5)]
     spots += [[x, FLOOR + h + 1.0] for x, h in ((127.5, 2.8), (131.5, 4.2), (135.5, 5.4),
                                                (139.5, 4.2), (143.5, 2.8))]
     spots += [[x, FLOOR + 0.9] for x in (154, 155, 156, 157)]
@@ -134,7 +134,7 @@ def coins():
 def pickups():
     items = [("BulletPack", 33, 0), ("BulletPack", 104, 0), ("HealthBone", 116, 0.6),
              ("BulletPack", 170, 0), ("HealthBone", 222, 0.6), ("BulletPack", 231, 0),
-             ("ShieldLeaf", 160, 1.6)]
+             ("ShieldLeaf", 160, 0.6)]
     out = [copy(T + "pickups/%s.json" % kind, name="%s %d" % (kind, n),
                 position=GROUND.on_ground(x, dy)) for n, (kind, x, dy) in enumerate(items)]
     out += [copy(T + "pickups/PointStar.json", name="PointStar %d" % i,
@@ -219,10 +219,11 @@ def boss_room():
                 roomPlatforms=[room + "Ledge"])]),
         obj("Room", children=[
             wall("Left Wall", ROOM_LEFT), wall("Right Wall", ROOM_RIGHT),
-            obj("Ledge", tag="Through", layer="Through",
-                position=[(ROOM_LEFT + ROOM_RIGHT) / 2, FLOOR + 2.4],
-                components=[tiled("art/level/platform_oneway.svg", [3, 0.5], order=4),
-                            box([3, 0.3], offset=[0, 0.1])])]),
+            # A steel ledge: ceilings never stop a jump here, so the hero jumps up through it
+            # and stands on it; it drops away with the boss.
+            obj("Ledge", layer="Ground", position=[(ROOM_LEFT + ROOM_RIGHT) / 2, FLOOR + 2.4],
+                components=[tiled("art/facility/floor.svg", [3, 0.4], tiling=[3, 0.4], order=4),
+                            box([3, 0.4])])]),
         copy(FT + "PysantoBoss.json", name="PysantoBoss", position=[BOSS_X, -1.9],
              set_fields={"BossFight": {
                  "bossHealth": BOSS_HEALTH,

@@ -13,9 +13,9 @@ SCENE = "World 1-5"
 REPLAY_PREFIX = "world15_"
 
 
-def shoot(times=1, gap=20):
-    """Stand and fire `times` shots, then walk on."""
-    steps = [("release", "D"), ("wait", 2)]
+def shoot(times=1, gap=20, settle=2):
+    """Stand, let `settle` frames pass (to land first), fire `times` shots, then walk on."""
+    steps = [("release", "D"), ("wait", settle)]
     for i in range(times):
         steps += [("tap", "F", 3), ("wait", gap)]
     return steps + [("hold", "D")]
@@ -29,11 +29,11 @@ def to_the_room():
             ("x", 47.0)] + shoot(1, 30) + [            # the first weed mixer
             ("x", 55.4), jump(20),                     # up the conveyor gantries
             ("x", 59.6), jump(20),
-            ("x", 65.0)] + shoot(2, 24) + [            # the sprayer minion ahead
-            ("x", 78.4), jump(20),                     # the second pit
+            ("x", 65.0)] + shoot(2, 24, 30) + [            # the sprayer minion ahead
+            ("x", 79.3), jump(20),                     # the second pit
             ("x", 84.6)] + shoot(2, 24) + [               # the beetle
             ("x", 89.9), jump(16),                     # up the crates
-            ("x", 92.2), jump(20),
+            ("x", 92.5), ("wait", 14), jump(16),
             ("x", 96.0)] + shoot(1, 30) + [            # the second weed mixer
             ("x", 104.4), jump(20),                    # over the snake
             ("x", 120.4), jump(14),                    # the gantries over the wide pit
@@ -45,12 +45,12 @@ def to_the_room():
             ("x", 144.4), jump(6),
             ("x", 151.4), jump(20),                    # over the snake
             ("x", 155.0)] + shoot(1, 24) + [           # the sludge
-            ("x", 158.8), jump(12),                    # the shield leaf
             ("x", 162.9), jump(16),                    # over the crate
             ("x", 181.4), jump(20),                    # over the snake
-            ("x", 186.6), jump(20),                    # the third pit
+            ("x", 187.3), jump(20),                    # the third pit
             ("x", 192.0)] + shoot(2, 24) + [              # the sprayer minion
-            ("x", 202.5)] + shoot(3, 30) + [           # the weed mixer, then the next minion
+            ("x", 202.5)] + shoot(1, 70) + [           # the weed mixer
+            ("x", 207.0)] + shoot(2, 24) + [           # the last sprayer minion
             ("x", 236.5)]                              # through the gate
 
 
