@@ -14,6 +14,9 @@ Route steps:
     ("state", name)                       wait until the game manager's state is `name`
     ("shown", path)                       wait until the object at `path` is active
     ("click", path)                       press and release an interface button
+    ("tap_until", key, gap, test)         tap `key` every `gap` frames until `test(dump)`
+                                          holds at the end of a gap (a boss fight: fire until
+                                          a shot comes close, then jump it)
 """
 
 import importlib
@@ -29,6 +32,7 @@ SCREENS = "/LevelScreens/Canvas/"
 CONTINUE = SCREENS + "Gameover/Card/Buttons/Continue"
 CHUNK = 20
 END_MARGIN = 30
+MAX_TAPS = 200
 
 
 def jump(frames=14):
@@ -92,6 +96,15 @@ class Planner:
         elif kind == "shown":
             self.advance_until(lambda d: bool(find(d, s[1]) and
                                               find(d, s[1])["activeInHierarchy"]))
+        elif kind == "tap_until":
+            key, gap, test = s[1], s[2], s[3]
+            for _ in range(MAX_TAPS):
+                self.key("keyDown", key, self.frame)
+                self.key("keyUp", key, self.frame + 3)
+                self.frame += gap
+                if test(run(self.replay(self.frame), self.frame)):
+                    return
+            raise RuntimeError("still not so after %d taps" % MAX_TAPS)
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)

@@ -33,8 +33,9 @@ AREA_TOP = {"start": 7.5, "plant": 9, "arial": 11.5, "lair": 9, "office": 8, "en
 ROOM_LEFT, ROOM_RIGHT = 238, 257
 GATE_X = 234
 BOSS_X = 252
-# 30 hits: the fight outlasts the first 15 seconds unless nearly every shot lands.
-BOSS_HEALTH = 60
+# 20 hits: a hero who jumps the orbs beats him before he vanishes the first time; one who
+# is hit (the boss cannot be touched while the hero reels) meets the axes and the skulls.
+BOSS_HEALTH = 40
 
 SETTINGS = Settings("World 1-5", level_no=5, next_level="MainMenu", timer=300,
                     checkpoints=[2, 46, 114, 179, 229, 236],

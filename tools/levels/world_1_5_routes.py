@@ -8,6 +8,7 @@ Each replay's expected end is in tests/levels/World 1-5.json ("playthroughs").
 """
 
 from plan_replays import CONTINUE, SCREENS, jump
+from replay_tool import fields, find, hero_path
 
 SCENE = "World 1-5"
 REPLAY_PREFIX = "world15_"
@@ -54,11 +55,31 @@ def to_the_room():
             ("x", 236.5)]                              # through the gate
 
 
-def fight(shots=60):
-    """Stand inside the room and fire until the boss is down."""
+BOSS = "/Boss/PysantoBoss"
+
+
+def shot_close_or_boss_down(dump):
+    """A boss shot is about to reach the hero from either side, or the boss is beaten."""
+    boss = fields(dump, BOSS, "BossFight")
+    if boss is None or boss["bossHealth"] <= 0:
+        return True
+    hero = find(dump, hero_path(dump))
+    hx = hero["position"][0]
+    for o in dump["objects"]:
+        name = o["path"].rsplit("/", 1)[-1]
+        if name.startswith("BossOrb") and o["activeInHierarchy"]:
+            d = o["position"][0] - hx
+            if 0.6 <= abs(d) <= 2.3:
+                return True
+    return False
+
+
+def fight(dodges=24):
+    """Stand inside the room and fire; jump each orb as it comes close, firing on the way."""
     steps = [("x", 240.0), ("release", "D")]
-    for _ in range(shots):
-        steps += [("tap", "F", 3), ("wait", 16)]
+    for _ in range(dodges):
+        steps += [("tap_until", "F", 19, shot_close_or_boss_down), jump(12),
+                  ("tap", "F", 3), ("wait", 22)]
     return steps
 
 
