@@ -17,6 +17,10 @@ Route steps:
     ("tap_until", key, gap, test)         tap `key` every `gap` frames until `test(dump)`
                                           holds at the end of a gap (a boss fight: fire until
                                           a shot comes close, then jump it)
+    ("drive", every, policy, done)        every `every` frames until `done(dump)`: the keys
+                                          `policy(dump)` asks for, as a list of ("hold", key),
+                                          ("release", key) or ("tap", key, frames) (a fight
+                                          that follows what the boss does)
 """
 
 import importlib
@@ -33,6 +37,7 @@ CONTINUE = SCREENS + "Gameover/Card/Buttons/Continue"
 CHUNK = 20
 END_MARGIN = 30
 MAX_TAPS = 200
+MAX_DRIVES = 3000
 
 
 def jump(frames=14):
@@ -105,6 +110,20 @@ class Planner:
                 if test(run(self.replay(self.frame), self.frame)):
                     return
             raise RuntimeError("still not so after %d taps" % MAX_TAPS)
+        elif kind == "drive":
+            every, policy, done = s[1], s[2], s[3]
+            for n in range(MAX_DRIVES):
+                dump = run(self.replay(self.frame), self.frame)
+                if done(dump):
+                    return
+                if summary(dump)["state"] == "Dead":
+                    raise RuntimeError("the hero died while driven")
+                if n % 100 == 99:
+                    print("   driving:", line(summary(dump)), flush=True)
+                for action in policy(dump):
+                    self.step(action)
+                self.frame += every
+            raise RuntimeError("not done after %d looks" % MAX_DRIVES)
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)

@@ -33,9 +33,10 @@ AREA_TOP = {"start": 7.5, "plant": 9, "arial": 11.5, "lair": 9, "office": 8, "en
 ROOM_LEFT, ROOM_RIGHT = 238, 257
 GATE_X = 234
 BOSS_X = 252
-# 20 hits: a hero who jumps the orbs beats him before he vanishes the first time; one who
-# is hit (the boss cannot be touched while the hero reels) meets the axes and the skulls.
-BOSS_HEALTH = 40
+LEDGE_X = 253.5
+# 80 hits: the fight lasts through all three attacks (orbs, axes, then skulls dropped from
+# above, while he cannot be hit) and is won in the next round of orbs.
+BOSS_HEALTH = 160
 
 SETTINGS = Settings("World 1-5", level_no=5, next_level="MainMenu", timer=300,
                     checkpoints=[2, 46, 114, 179, 229, 236],
@@ -135,7 +136,9 @@ def coins():
 def pickups():
     items = [("BulletPack", 33, 0), ("BulletPack", 104, 0), ("HealthBone", 116, 0.6),
              ("BulletPack", 170, 0), ("HealthBone", 222, 0.6), ("BulletPack", 231, 0),
-             ("ShieldLeaf", 160, 0.6)]
+             ("ShieldLeaf", 160, 0.6),
+             # in the boss's room, for the run under his skulls
+             ("HealthBone", 243.5, 0.6), ("HealthBone", 251.5, 0.6)]
     out = [copy(T + "pickups/%s.json" % kind, name="%s %d" % (kind, n),
                 position=GROUND.on_ground(x, dy)) for n, (kind, x, dy) in enumerate(items)]
     out += [copy(T + "pickups/PointStar.json", name="PointStar %d" % i,
@@ -222,7 +225,8 @@ def boss_room():
             wall("Left Wall", ROOM_LEFT), wall("Right Wall", ROOM_RIGHT),
             # A steel ledge: ceilings never stop a jump here, so the hero jumps up through it
             # and stands on it; it drops away with the boss.
-            obj("Ledge", layer="Ground", position=[(ROOM_LEFT + ROOM_RIGHT) / 2, FLOOR + 2.4],
+            # Off the middle, where the hero stands and jumps the boss's shots.
+            obj("Ledge", layer="Ground", position=[LEDGE_X, FLOOR + 2.4],
                 components=[tiled("art/facility/floor.svg", [3, 0.4], tiling=[3, 0.4], order=4),
                             box([3, 0.4])])]),
         copy(FT + "PysantoBoss.json", name="PysantoBoss", position=[BOSS_X, -1.9],

@@ -58,29 +58,69 @@ def to_the_room():
 BOSS = "/Boss/PysantoBoss"
 
 
-def shot_close_or_boss_down(dump):
-    """A boss shot is about to reach the hero from either side, or the boss is beaten."""
+MID = 247.5             # the middle of the room, far from both walls where the boss reappears
+RUN_ENDS = (240.0, 255.0)
+SHOTS = ("BossOrb", "BossAxe")
+
+
+def boss_down(dump):
     boss = fields(dump, BOSS, "BossFight")
-    if boss is None or boss["bossHealth"] <= 0:
-        return True
-    hero = find(dump, hero_path(dump))
-    hx = hero["position"][0]
-    for o in dump["objects"]:
-        name = o["path"].rsplit("/", 1)[-1]
-        if name.startswith("BossOrb") and o["activeInHierarchy"]:
-            d = o["position"][0] - hx
-            if 0.6 <= abs(d) <= 2.3:
-                return True
-    return False
+    return boss is None or boss["bossHealth"] <= 0
 
 
-def fight(dodges=24):
-    """Stand inside the room and fire; jump each orb as it comes close, firing on the way."""
-    steps = [("x", 240.0), ("release", "D")]
-    for _ in range(dodges):
-        steps += [("tap_until", "F", 19, shot_close_or_boss_down), jump(12),
-                  ("tap", "F", 3), ("wait", 22)]
-    return steps
+class Fighter:
+    """What a practised player does in the room, looked at every few frames: while the boss
+    walks and shoots (orbs, then axes) stand, face him, fire and jump each shot as it comes
+    close; while he hangs above dropping skulls run from wall to wall, so that he never stands
+    over the hero long enough to drop one; while he blinks away (he cannot be touched then),
+    go to the middle, away from the walls where he comes back."""
+
+    def __init__(self):
+        self.held = None
+        self.run = "D"
+
+    def go(self, key):
+        out = []
+        if self.held and self.held != key:
+            out.append(("release", self.held))
+        if self.held != key and key:
+            out.append(("hold", key))
+        self.held = key
+        return out
+
+    def __call__(self, dump):
+        boss = fields(dump, BOSS, "BossFight")
+        bx = find(dump, BOSS)["position"][0]
+        hero = find(dump, hero_path(dump))
+        hx = hero["position"][0]
+        kind = boss["attackType"] % 3
+        if boss["isVanishing"]:
+            if abs(hx - MID) > 0.4:
+                return self.go("D" if hx < MID else "A")
+            return self.go(None)
+        if kind == 2:
+            if hx >= RUN_ENDS[1]:
+                self.run = "A"
+            elif hx <= RUN_ENDS[0]:
+                self.run = "D"
+            return self.go(self.run)
+        out = self.go(None)
+        towards = "D" if bx > hx else "A"
+        if (hero["localScale"][0] > 0) != (towards == "D"):
+            return out + [("tap", towards, 2)]
+        for o in dump["objects"]:
+            name = o["path"].rsplit("/", 1)[-1]
+            if name.startswith(SHOTS) and o["activeInHierarchy"]:
+                d = o["position"][0] - hx
+                if 0.6 <= abs(d) <= 2.3 and (d > 0) == (bx > hx):
+                    return out + [jump(12)]
+        return out + [("tap", "F", 3)]
+
+
+def fight():
+    """A step into the room (the boss comes to meet the hero), then fight until he is down."""
+    return [("x", 240.5), ("release", "D"), ("drive", 6, Fighter(), boss_down),
+            ("release", "D"), ("release", "A")]
 
 
 def walk_out():
