@@ -112,8 +112,9 @@ class Fighter:
             name = o["path"].rsplit("/", 1)[-1]
             if name.startswith(SHOTS) and o["activeInHierarchy"]:
                 d = o["position"][0] - hx
-                if 0.6 <= abs(d) <= 2.3 and (d > 0) == (bx > hx):
-                    return out + [jump(12)]
+                # Late enough that the hero is still up while the shot passes under him.
+                if 0.7 <= abs(d) <= 1.35 and (d > 0) == (bx > hx):
+                    return out + [jump(16)]
         return out + [("tap", "F", 3)]
 
 
