@@ -100,7 +100,7 @@ TEST(SceneTableTest, TheBunnySceneClosesTheLevelBeforeItAndLeadsOnInTheStory) {
 }
 
 // Each shipped scene file names itself as the build list does, and a level's next-level button
-// leads forward in the story.
+// leads forward in the story (the last level's back to the home scene).
 TEST(SceneTableTest, ShippedLevelsLeadForwardInTheStory) {
   int files = 0;
   for (const S::Entry& e : S::kBuildList) {
@@ -115,8 +115,12 @@ TEST(SceneTableTest, ShippedLevelsLeadForwardInTheStory) {
     if (e.role == S::Role::Level) {
       EXPECT_FALSE(next.empty()) << e.name << " has no level manager";
     }
-    for (const std::string& n : next)
+    // The story's last level closes the world: its next button leads home.
+    const bool last = e.name == S::kStoryOrder.back();
+    for (const std::string& n : next) {
+      if (last && n == S::kHomeScene) continue;
       EXPECT_GT(StoryPosition(n), StoryPosition(e.name)) << e.name << " leads to " << n;
+    }
   }
   EXPECT_GE(files, 2) << "the home scene and the first level at least";
 }
