@@ -1,5 +1,6 @@
 // The whole game played in one run on a fresh store: from the home scene through every level
-// of the story, pressing Next on every finish panel, back to the home scene's level select.
+// of the story, pressing Next on every finish panel (Home on the last, which has none), back to
+// the home scene's level select.
 // The replay is joined from the levels' own playthroughs by tools/levels/whole_game_routes.py;
 // until every level has one it is not written, and this test is skipped.
 #include <gtest/gtest.h>
@@ -43,9 +44,11 @@ TEST(WholeGame, FromTheHomeSceneThroughEveryLevelToAnOpenLevelSelect) {
   EXPECT_EQ(dump["scene"]["name"], "MainMenu");
   EXPECT_EQ(CountLog(dump, "Life Decreased"), 0);
 
-  // Every level was finished, the last one included, and its Next led home.
+  // Every Next was pressed (each opens the level after), and the last level, won, opened the
+  // next world.
   const json& prefs = dump["prefs"];
-  EXPECT_GE(prefs.value("LevelReached", 0), kLevelButtons + 1) << "not every Next was pressed";
+  EXPECT_GE(prefs.value("LevelReached", 0), kLevelButtons) << "not every Next was pressed";
+  EXPECT_EQ(prefs.value("WorldReached", 0), 2) << "world 1 was not won";
   EXPECT_GT(prefs.value("Coins", 0), 0) << "the run's coins were not stored";
   EXPECT_GT(prefs.value("Points", 0), 0) << "the run's points were not stored";
 

@@ -1,6 +1,6 @@
 """The whole game in one replay: from the home scene (first-run help closed, level 1 chosen)
-through every level of the story in order, pressing Next on every finish panel, to the home
-scene again with the level select open. Writes tests/replays/whole_game.json:
+through every level of the story in order, pressing Next on every finish panel (Home on the
+last one, "World 1-5", which has no Next), to the home scene again with the level select open. Writes tests/replays/whole_game.json:
 
     cmake --build build -j3 --target fennick
     FENNICK=build/fennick python3 tools/levels/whole_game_routes.py
@@ -33,6 +33,8 @@ STORY = ["World 1-1", "World 1-2", "WolfTrappedScene", "BunnyScene", "World 1-3"
          "World 1-5"]
 HOME = "MainMenu"
 NEXT = SCREENS + "Finish/Card/Buttons/Next"
+# The last level of the world has no next button: its home button ends the story.
+HOME_BUTTON = SCREENS + "Finish/Card/Buttons/Home"
 FINISH_BUTTONS = SCREENS + "Finish/Card/Buttons"
 REPLAY = "whole_game.json"
 ROUTE = "finish"
@@ -132,7 +134,7 @@ def main():
         if not j.join(module, start, args.replan):
             sys.exit("%s does not reach its finish panel in the joined run" % scene)
         played.append(scene)
-        j.run_steps([("click", NEXT)])
+        j.run_steps([("click", HOME_BUTTON if scene == STORY[-1] else NEXT)])
     else:
         j.wait_for_scene(HOME)
         j.run_steps(TO_LEVEL_SELECT)

@@ -38,7 +38,10 @@ LEDGE_X = 253.5
 # above, while he cannot be hit) and is won in the next round of orbs.
 BOSS_HEALTH = 160
 
+# The last level of world 1: finishing it opens world 2 ("WorldReached"), its finish panel has
+# no next button (home leads on), and a continue plays it again from the start.
 SETTINGS = Settings("World 1-5", level_no=5, next_level="MainMenu", timer=300,
+                    last_of_world=True,
                     checkpoints=[2, 46, 114, 179, 229, 236],
                     camera_min=CAMERA_MIN, camera_max=(LEVEL_RIGHT, 14), music="MusicFacility",
                     layers=[("Sky", "facility_back", [38.4, 11.2], 0.0, -100, 0, True),
@@ -268,8 +271,8 @@ def voices():
     return [obj("Voices", components=[comp("AudioSource"), comp("LevelVOHandler")])]
 
 
-# The finish of this level closes the world: the panel says so and its next button leads home,
-# where every level of the world is open.
+# The finish of this level closes the world: the panel says so, and its home button leads to the
+# level select, where every level of the world is open and world 2 has opened.
 CLOSING = {
     "Canvas/Finish/Card/Title:Text": {"text": "World 1 saved!"},
     "Canvas/Finish/Voice:Text": {

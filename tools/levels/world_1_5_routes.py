@@ -130,14 +130,14 @@ def walk_out():
 
 
 def die_at_the_boss():
-    """Walk into the boss: a touch kills a hero without the power shield. Then continue: the
-    room opens, the boss goes back to his place, whole again."""
+    """Walk into the boss: a touch kills a hero without the power shield. Then continue: in
+    the last level of the world that plays the level again from its start."""
     return [("x", 240.0), ("state", "Dead"), ("release", "D"),
             ("shown", CONTINUE), ("wait", 10), ("click", CONTINUE),
-            ("state", "Playing"), ("wait", 25), ("hold", "D")]
+            ("state", "Menu")]                       # the level loads again
 
 
 ROUTES = {
     "finish": to_the_room() + fight() + walk_out(),
-    "boss_death": to_the_room() + die_at_the_boss() + fight() + walk_out(),
+    "boss_death": to_the_room() + die_at_the_boss() + to_the_room() + fight() + walk_out(),
 }
