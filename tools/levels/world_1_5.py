@@ -168,7 +168,7 @@ def enemies():
            copy(T + "enemies/walkers/Sludge.json", name="Sludge 158",
                 position=GROUND.on_ground(158))]
     out += minion("Minion 74", 74, 69, 78)
-    out += minion("Minion 196", 198, 193, 205)
+    out += minion("Minion 196", 200, 196, 205)
     out += minion("Minion 214", 216, 212, 220)
     return out
 
