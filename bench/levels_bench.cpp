@@ -34,6 +34,7 @@ constexpr Level kLevels[] = {
     {"WolfTrappedScene", "wolftrapped_to_bunny.json"},
     {"BunnyScene", "bunny_finish.json"},
     {"World 1-4", "world14_finish.json"},
+    {"World 1-5", "world15_finish.json"},
 };
 
 std::optional<fen::Replay> Playthrough(const Level& level) {

@@ -35,6 +35,7 @@ import farm_level  # noqa: E402
 import facility  # noqa: E402
 import arenas  # noqa: E402
 import wood  # noqa: E402
+import facility_level  # noqa: E402
 
 DOC = os.path.join(catalog.REPO, "docs", "art-list.md")
 
@@ -192,6 +193,7 @@ def main():
     river.build()
     arenas.build()
     wood.build()
+    facility_level.build()
     with open(DOC, "w") as f:
         f.write(HEADER + art_table() + CONTROLLERS + enemies_bosses.DOC +
                 story_cages.CONTROLLERS_DOC + story_props.CONTROLLERS + farm.DOC + facility.DOC)

@@ -20,7 +20,14 @@ Route steps:
     ("click", path)                       press and release an interface button
     ("near", path, D)                     wait until the object at `path` is at most D ahead of
                                           the hero in x (or already behind him)
-    ("until", test)                       wait until test(state dump) holds 
+    ("until", test)                       wait until test(state dump) holds
+    ("tap_until", key, gap, test)         tap `key` every `gap` frames until `test(dump)`
+                                          holds at the end of a gap (a boss fight: fire until
+                                          a shot comes close, then jump it)
+    ("drive", every, policy, done)        every `every` frames until `done(dump)`: the keys
+                                          `policy(dump)` asks for, as a list of ("hold", key),
+                                          ("release", key) or ("tap", key, frames) (a fight
+                                          that follows what the boss does)
 """
 
 import importlib
@@ -37,6 +44,8 @@ CONTINUE = SCREENS + "Gameover/Card/Buttons/Continue"
 CHUNK = 20
 END_MARGIN = 30
 LIMIT = 20000  # frames a step may wait at most
+MAX_TAPS = 200
+MAX_DRIVES = 3000
 
 
 def jump(frames=14):
@@ -59,10 +68,12 @@ class Planner:
     def button(self, kind, path, frame):
         self.events.append({"frame": frame, "type": kind, "path": path})
 
-    def advance_until(self, test, limit=LIMIT):
-        """The first frame at or after the current one whose state passes `test`."""
+    def advance_until(self, test, within=LIMIT):
+        """The first frame at or after the current one whose state passes `test`, within
+        `within` frames from now."""
         lo = self.frame
         hi = lo
+        limit = lo + within
         while True:
             hi = min(hi + CHUNK, limit)
             if test(run(self.replay(hi), hi)):
@@ -92,7 +103,7 @@ class Planner:
         elif kind == "wait":
             self.frame += s[1]
         elif kind == "x":
-            self.advance_until(lambda d: summary(d)["x"] >= s[1])
+            self.advance_until(lambda d: summary(d)["x"] >= s[1], within=3000)
         elif kind == "state":
             self.advance_until(lambda d: summary(d)["state"] == s[1])
         elif kind == "shown":
@@ -108,12 +119,35 @@ class Planner:
                     return bool(o) and o["position"][0] - summary(d)["x"] <= s[2]
                 self.advance_until(near)
         elif kind == "until":
-            self.advance_until(s[1], limit=self.frame + 600)
+            self.advance_until(s[1])
         elif kind == "object_x":
             def passed(d, path=s[1], ahead=s[2] == ">=", x=s[3]):
                 o = find(d, path)
                 return bool(o) and (o["position"][0] >= x if ahead else o["position"][0] <= x)
             self.advance_until(passed)
+        elif kind == "tap_until":
+            key, gap, test = s[1], s[2], s[3]
+            for _ in range(MAX_TAPS):
+                self.key("keyDown", key, self.frame)
+                self.key("keyUp", key, self.frame + 3)
+                self.frame += gap
+                if test(run(self.replay(self.frame), self.frame)):
+                    return
+            raise RuntimeError("still not so after %d taps" % MAX_TAPS)
+        elif kind == "drive":
+            every, policy, done = s[1], s[2], s[3]
+            for n in range(MAX_DRIVES):
+                dump = run(self.replay(self.frame), self.frame)
+                if done(dump):
+                    return
+                if summary(dump)["state"] == "Dead":
+                    raise RuntimeError("the hero died while driven")
+                if n % 100 == 99:
+                    print("   driving:", line(summary(dump)), flush=True)
+                for action in policy(dump):
+                    self.step(action)
+                self.frame += every
+            raise RuntimeError("not done after %d looks" % MAX_DRIVES)
         elif kind == "click":
             self.button("buttonDown", s[1], self.frame)
             self.button("buttonUp", s[1], self.frame + 3)

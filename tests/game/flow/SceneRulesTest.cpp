@@ -124,7 +124,7 @@ TEST(SceneTableTest, TheBunnySceneClosesTheLevelBeforeItAndLeadsOnInTheStory) {
 }
 
 // Each shipped scene file names itself as the build list does, and a level's next-level button
-// leads forward in the story.
+// leads forward in the story (the last level's back to the home scene).
 TEST(SceneTableTest, ShippedLevelsLeadForwardInTheStory) {
   int files = 0;
   for (const S::Entry& e : S::kBuildList) {
@@ -139,7 +139,10 @@ TEST(SceneTableTest, ShippedLevelsLeadForwardInTheStory) {
     if (e.role == S::Role::Level || e.role == S::Role::Arena) {
       EXPECT_FALSE(next.empty()) << e.name << " has no level manager";
     }
+    // The story's last level closes the world: its next button leads home.
+    const bool closesWorld = e.name == S::kStoryOrder.back();
     for (const std::string& n : next) {
+      if (closesWorld && n == S::kHomeScene) continue;
       if (e.role == S::Role::Arena) {
         // The next arena; the last one leads home.
         int at = ArenaPosition(e.name);

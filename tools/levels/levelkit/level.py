@@ -179,11 +179,14 @@ def start_and_finish(place, tasks=None, closing_line=None):
 
 
 def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set=None,
-                tasks=None):
+                tasks=None, ground_objects=None):
     """The whole scene. `groups` are (name, objects) pairs placed under top-level objects of
     that name, in order, after the checkpoints; `screens_set` is what the level sets in its
-    copy of the screens (its speakers' bubbles). The task counts every copy of the litter template in the groups,
-    unless the level gives its own count in `tasks`."""
+    copy of the screens (its speakers' bubbles). The task counts every copy of the litter
+    template in the groups, unless the level gives its own count in `tasks`.
+
+    A level with a floor of its own (not grass and dirt) passes its objects as
+    `ground_objects`; `ground` then only needs `on_ground(x, dy)`."""
     start = ground.on_ground(settings.checkpoints[0], 0.02)
     hero = copy(T + "%s.json" % settings.hero, name=settings.hero, position=start)
     # The finish panel stops the kit's music player; the rest is the level's.
@@ -196,10 +199,11 @@ def level_scene(settings, ground, platforms=(), decor=(), groups=(), screens_set
     litter = count_copies(grouped, LITTER) if tasks is None else tasks
     objects = managers(settings, litter) + camera(settings, start) + [
         background(settings.layers),
-        obj("Level", children=[
+        obj("Level", children=([
             obj("Ground", children=ground_tiles(ground)),
             obj("Outline", children=outline(ground)),
-            obj("Water", children=water(ground)),
+            obj("Water", children=water(ground))] if ground_objects is None else [
+            obj("Ground", children=list(ground_objects))]) + [
             obj("Platforms", children=list(platforms)),
             obj("Decor", children=list(decor))]),
         obj("Checkpoints", children=[
