@@ -219,7 +219,12 @@ void WindowFrontend::Pace() {
   uint64_t period = uint64_t(double(frequency) * kFrameSeconds);
   uint64_t now = SDL_GetPerformanceCounter();
   if (nextTick_ == 0 || now > nextTick_ + period) nextTick_ = now;  // first frame, or behind
-  if (now + frequency / 500 < nextTick_) SDL_Delay(Uint32((nextTick_ - now) * 1000 / frequency));
+  // Sleep to about a millisecond before the tick (a sleep may overrun by that much), then wait
+  // out the rest, so frames leave at an even 1/60 s rather than 16 or 18 ms apart.
+  uint64_t margin = frequency / 1000;
+  if (now + margin < nextTick_) SDL_Delay(Uint32((nextTick_ - now - margin) * 1000 / frequency));
+  while (SDL_GetPerformanceCounter() < nextTick_) {
+  }
   nextTick_ += period;
 }
 

@@ -88,7 +88,8 @@ class Joiner(Planner):
         return self.scene_name(d), bool(shown and shown["activeInHierarchy"])
 
     def join(self, module, start, replan):
-        """Adds the level's inputs from frame `start` on; returns whether its end checks."""
+        """Adds the level's inputs from frame `start` on; returns the scene whose finish panel
+        it ends on, or None when its end does not check."""
         kept = list(self.events)
         if not replan:
             path = os.path.join(OUT, "%s%s.json" % (module.REPLAY_PREFIX, ROUTE))
@@ -99,9 +100,11 @@ class Joiner(Planner):
                     self.events.append(dict(e, frame=e["frame"] + start - 1))
                 end = start - 1 + level["frames"]
                 scene, shown = self.buttons_shown(end)
-                if scene == module.SCENE and shown:
+                # A level's replay may play on through story scenes ("World 1-2" ends on the
+                # bunny's finish panel): it then ends where the story goes on.
+                if shown and scene in STORY[STORY.index(module.SCENE):]:
                     self.frame = end + 1
-                    return True
+                    return scene
                 print("  %s: the planned replay does not finish when joined (scene %s, "
                       "buttons shown: %s); planning its route again" % (module.SCENE, scene,
                                                                         shown), flush=True)
@@ -110,7 +113,8 @@ class Joiner(Planner):
         self.events = kept
         self.frame = start
         self.run_steps(module.ROUTES[ROUTE])
-        return self.buttons_shown(self.frame)[1]
+        scene, shown = self.buttons_shown(self.frame)
+        return scene if shown else None
 
 
 def main():
@@ -124,6 +128,8 @@ def main():
     j.run_steps(TO_LEVEL_ONE)
     played = []
     for i, scene in enumerate(STORY):
+        if scene in played:
+            continue  # played through by the level before it
         module = modules.get(scene)
         if module is None:
             print("no routes module for %r (a *_routes.py with SCENE = %r and a %r route): "
@@ -131,10 +137,11 @@ def main():
             break
         start = j.wait_for_scene(scene)
         print("%s starts at frame %d" % (scene, start), flush=True)
-        if not j.join(module, start, args.replan):
+        ended = j.join(module, start, args.replan)
+        if not ended:
             sys.exit("%s does not reach its finish panel in the joined run" % scene)
-        played.append(scene)
-        j.run_steps([("click", HOME_BUTTON if scene == STORY[-1] else NEXT)])
+        played += STORY[i:STORY.index(ended) + 1]
+        j.run_steps([("click", HOME_BUTTON if ended == STORY[-1] else NEXT)])
     else:
         j.wait_for_scene(HOME)
         j.run_steps(TO_LEVEL_SELECT)
