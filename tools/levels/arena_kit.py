@@ -7,7 +7,7 @@ alarm ("AlarmTrigger", `DetectPlayerAndSendMessage`) sends `Play` to the boss an
 level's spawners. The boss's death finishes the level (no flag).
 """
 
-from levelkit import T, box, comp, copy, obj, sprite
+from levelkit import T, box, comp, copy, no_task_counter, obj, sprite
 
 H = T + "hazards/"
 B = T + "enemies/bosses/"
@@ -50,14 +50,8 @@ def screens(scene, place, task, closing_line):
     """What an arena sets in its copy of the level screens: its own start card (name, place,
     task), no litter counter (an arena has no litter), and the hero's own line on the finish
     panel."""
-    gui = "Canvas/GUI/"
     card = "Canvas/Start/Card/"
     return {card + "Title:Text": {"text": scene},
             card + "Subtitle:Text": {"text": place},
             card + "Hint:Text": {"text": task},
-            gui + "LitterBox:Image": {"enabled": False},
-            gui + "LitterBox/LitterIcon:Image": {"enabled": False},
-            gui + "LitterBox/Litter:Text": {"enabled": False},
-            gui + "LitterCaptionBox:Image": {"enabled": False},
-            gui + "LitterCaptionBox/LitterCaption:Text": {"enabled": False},
-            "Canvas/Finish/Voice:Text": {"text": closing_line}}
+            "Canvas/Finish/Voice:Text": {"text": closing_line}, **no_task_counter()}

@@ -107,7 +107,8 @@ def hud():
         counter("Score", "icon_star", 14, "0000000", 230),
         counter("Coins", "icon_coin", 256, "00", 120),
         counter("Timer", "icon_clock", 388, "120", 130),
-        counter("Bullets", "icon_bullet", 700, "0", 110),
+        # Room for four digits: the boss room hands out thousands of bullets.
+        counter("Bullets", "icon_bullet", 670, "0", 140),
         counter("Lives", "icon_heart", 822, "x3", 110),
         # Wide enough for "19 / 19" on one line.
         counter("Litter", "icon_litter", 944, "0 / 0", 176),

@@ -11,8 +11,8 @@ office with the boss's room, and the end, where the hero walks out on his own an
 
 import os
 
-from levelkit import (CONTENT, T, Settings, box, clip, comp, copy, level_scene, obj,
-                      particles, platform, rect, text, tiled, write_json)
+from levelkit import (CONTENT, T, Settings, box, clip, comp, copy, level_scene, no_task_counter,
+                      obj, particles, platform, rect, start_and_finish, text, tiled, write_json)
 
 FT = T + "facility/"
 FLOOR = -3.05          # the walkable top of the floor: the boss's feet when he walks
@@ -275,8 +275,9 @@ def voices():
 # level select, where every level of the world is open and world 2 has opened.
 CLOSING = {
     "Canvas/Finish/Card/Title:Text": {"text": "World 1 saved!"},
-    "Canvas/Finish/Voice:Text": {
-        "text": "Pysanto is beaten and the park can breathe. Thank you for playing!"},
+    **start_and_finish("Pysanto's facility", "Find Pysanto's boss and stop him!",
+                       "Pysanto is beaten and the park can breathe. Thank you for playing!"),
+    **no_task_counter(),
 }
 
 

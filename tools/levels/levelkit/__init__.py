@@ -7,4 +7,4 @@ from .builders import (CONTENT, ROOT, T, box, button, call, clip, comp, copy, fi
                        write_json)
 from .ground import SURFACE, Ground, arc, ground_tiles, outline, platform, water
 from .level import (SCREENS, Settings, VIEW_HALF_WIDTH, level_scene, right_end_camera_x,
-                    screen_x, start_and_finish)
+                    no_task_counter, screen_x, start_and_finish)

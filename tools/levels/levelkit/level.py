@@ -164,6 +164,16 @@ def count_copies(objects, template):
     return n
 
 
+def no_task_counter():
+    """What a level without tasks to count sets in its screens: no counter saying "0 / 0"."""
+    gui = "Canvas/GUI/"
+    return {gui + "LitterBox:Image": {"enabled": False},
+            gui + "LitterBox/LitterIcon:Image": {"enabled": False},
+            gui + "LitterBox/Litter:Text": {"enabled": False},
+            gui + "LitterCaptionBox:Image": {"enabled": False},
+            gui + "LitterCaptionBox/LitterCaption:Text": {"enabled": False}}
+
+
 def start_and_finish(place, tasks=None, closing_line=None):
     """What a level sets in its screens so that they speak of it: the start card's place under
     its name, its own tasks line ("{n}" for the count; by default the litter line) on the
