@@ -108,7 +108,7 @@ def hud():
         counter("Coins", "icon_coin", 256, "00", 120),
         counter("Timer", "icon_clock", 388, "120", 130),
         # Room for four digits: the boss room hands out thousands of bullets.
-        counter("Bullets", "icon_bullet", 670, "0", 140),
+        counter("Bullets", "icon_bullet", 656, "0", 154),
         counter("Lives", "icon_heart", 822, "x3", 110),
         # Wide enough for "19 / 19" on one line.
         counter("Litter", "icon_litter", 944, "0 / 0", 176),
