@@ -42,6 +42,18 @@ def alarm(x, y, targets, group="/Boss/"):
                        set_fields={"DetectPlayerAndSendMessage": {"Targets": targets}})]
 
 
+def hanging_monster(name, x):
+    """A monster on a spring from the ceiling, three units above it."""
+    return copy(H + "MonsterIV.json", name=name, position=[x, 2.6],
+                set_fields={"Monster:SpringJoint2D": {"connectedAnchor": [x, 5.6]}})
+
+
+def flame_jet(name, ground, x, rate):
+    """A jet of flame on the ground, bursting every `rate` seconds."""
+    return copy(H + "FlameJet.json", name=name, position=ground.on_ground(x),
+                set_fields={"FlameFire": {"fireRate": rate}})
+
+
 def pickup(kind, name, at):
     return copy(T + "pickups/%s.json" % kind, name=name, position=at)
 

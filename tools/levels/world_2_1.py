@@ -13,7 +13,8 @@ the brute's twenty-five hits with some to spare; a jump on his head counts as a 
 
 import os
 
-from arena_kit import B, H, alarm, layers, moving_platform, pickup, screens
+from arena_kit import (B, H, alarm, flame_jet, hanging_monster, layers, moving_platform, pickup,
+                       screens)
 from levelkit import CONTENT, Ground, Settings, copy, level_scene, write_json
 
 SETTINGS = Settings("World 2-1", level_no=1, next_level="World 2-2", timer=150,
@@ -43,18 +44,13 @@ def approach(ground):
     return [
         copy(H + "FlameJet.json", name="FlameJet 0", position=ground.on_ground(11)),
         copy(H + "FireBall.json", name="FireBall 0", position=[29.5, -0.4]),
-        copy(H + "MonsterIV.json", name="MonsterIV 0", position=[39, 2.6],
-             set_fields={"Monster:SpringJoint2D": {"connectedAnchor": [39, 5.6]}}),
-        copy(H + "FlameJet.json", name="FlameJet 1", position=ground.on_ground(53),
-             set_fields={"FlameFire": {"fireRate": 2.5}}),
+        hanging_monster("MonsterIV 0", 39),
+        flame_jet("FlameJet 1", ground, 53, 2.5),
         copy(H + "FireBall.json", name="FireBall 1", position=[79.5, -0.4],
              set_fields={"SimplePathedMoving": {"waitTime": 0.9}}),
-        copy(H + "MonsterIV.json", name="MonsterIV 1", position=[85, 2.6],
-             set_fields={"Monster:SpringJoint2D": {"connectedAnchor": [85, 5.6]}}),
-        copy(H + "FlameJet.json", name="FlameJet 2", position=ground.on_ground(94),
-             set_fields={"FlameFire": {"fireRate": 3}}),
-        copy(H + "FlameJet.json", name="FlameJet 3", position=ground.on_ground(97),
-             set_fields={"FlameFire": {"fireRate": 2}}),
+        hanging_monster("MonsterIV 1", 85),
+        flame_jet("FlameJet 2", ground, 94, 3),
+        flame_jet("FlameJet 3", ground, 97, 2),
     ]
 
 

@@ -14,7 +14,8 @@ volleys and shoot from close by.
 
 import os
 
-from arena_kit import B, H, alarm, layers, moving_platform, pickup, screens
+from arena_kit import (B, H, alarm, flame_jet, hanging_monster, layers, moving_platform, pickup,
+                       screens)
 from levelkit import CONTENT, Ground, Settings, copy, level_scene, write_json
 
 SETTINGS = Settings("World 2-2", level_no=2, next_level="World 2-3", timer=150,
@@ -51,12 +52,9 @@ def approach(ground):
         copy(H + "FireEvil.json", name="FireEvil 1", position=[51, top + 0.6]),
         copy(H + "FireBall.json", name="FireBall 0", position=[60.5, -0.4],
              set_fields={"SimplePathedMoving": {"waitTime": 0.9}}),
-        copy(H + "MonsterIV.json", name="MonsterIV 0", position=[67, 2.6],
-             set_fields={"Monster:SpringJoint2D": {"connectedAnchor": [67, 5.6]}}),
-        copy(H + "FlameJet.json", name="FlameJet 0", position=ground.on_ground(73),
-             set_fields={"FlameFire": {"fireRate": 2.5}}),
-        copy(H + "FlameJet.json", name="FlameJet 1", position=ground.on_ground(77),
-             set_fields={"FlameFire": {"fireRate": 2}}),
+        hanging_monster("MonsterIV 0", 67),
+        flame_jet("FlameJet 0", ground, 73, 2.5),
+        flame_jet("FlameJet 1", ground, 77, 2),
     ]
 
 

@@ -15,7 +15,8 @@ continue still starts at its checkpoint, and its next-level button leads home.
 
 import os
 
-from arena_kit import B, H, alarm, layers, moving_platform, pickup, screens
+from arena_kit import (B, H, alarm, flame_jet, hanging_monster, layers, moving_platform, pickup,
+                       screens)
 from levelkit import CONTENT, T, Ground, Settings, clip, comp, copy, level_scene, obj, write_json
 
 SETTINGS = Settings("World 2-3", level_no=3, next_level="MainMenu", timer=150,
@@ -39,10 +40,8 @@ PERCHES = [(86, 4.8), (90, 5.6), (94, 5.0), (98, 5.6)]
 def approach(ground):
     return [
         copy(H + "FireBall.json", name="FireBall 0", position=[14.5, -0.4]),
-        copy(H + "MonsterIV.json", name="MonsterIV 0", position=[20, 2.6],
-             set_fields={"Monster:SpringJoint2D": {"connectedAnchor": [20, 5.6]}}),
-        copy(H + "FlameJet.json", name="FlameJet 0", position=ground.on_ground(33),
-             set_fields={"FlameFire": {"fireRate": 2}}),
+        hanging_monster("MonsterIV 0", 20),
+        flame_jet("FlameJet 0", ground, 33, 2),
         copy(H + "MonsterGate.json", name="MonsterGate 0", position=ground.on_ground(58),
              set_fields={"MonsterTriggerHelper": {
                  "Monsters": ["/Hazards/FireEvil 0", "/Hazards/FireEvil 1"]}}),
