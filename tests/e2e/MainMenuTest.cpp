@@ -129,7 +129,7 @@ const json& ObjectAt(const json& dump, const std::string& path) {
   return kMissing;
 }
 
-bool Shown(const json& dump, const std::string& path) {
+bool MenuShown(const json& dump, const std::string& path) {
   const json& o = ObjectAt(dump, path);
   return o.is_object() && o["activeInHierarchy"].get<bool>();
 }
@@ -200,13 +200,13 @@ TEST_F(MainMenuTest, LevelButtonsOpenUpToTheStoredLevelReached) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     json dump = Play({kCloseHelp, kPlay, kWorld1}, StoreWith(c.store));
-    ASSERT_TRUE(Shown(dump, kLevels));
+    ASSERT_TRUE(MenuShown(dump, kLevels));
     for (int level = 1; level <= 5; ++level) {
       SCOPED_TRACE("level " + std::to_string(level));
       bool open = level <= c.lastOpen;
       EXPECT_EQ(Field(dump, LevelButton(level), "Button", "interactable"), open);
-      EXPECT_EQ(Shown(dump, LevelButton(level) + "/Lock"), !open);
-      EXPECT_EQ(Shown(dump, LevelButton(level) + "/Number"), open);
+      EXPECT_EQ(MenuShown(dump, LevelButton(level) + "/Lock"), !open);
+      EXPECT_EQ(MenuShown(dump, LevelButton(level) + "/Number"), open);
     }
   }
 }
@@ -214,7 +214,7 @@ TEST_F(MainMenuTest, LevelButtonsOpenUpToTheStoredLevelReached) {
 TEST_F(MainMenuTest, ALockedLevelButtonLoadsNothing) {
   json dump = Play({kCloseHelp, kPlay, kWorld1, LevelButton(2)});
   EXPECT_EQ(SceneName(dump), kScene);
-  EXPECT_FALSE(Shown(dump, "/Loading"));
+  EXPECT_FALSE(MenuShown(dump, "/Loading"));
   EXPECT_EQ(Field(dump, LevelButton(2), "Button", "interactable"), false);
 }
 
@@ -256,24 +256,24 @@ TEST_F(MainMenuTest, BuyingSkyeNeedsHerPriceInCoins) {
     SCOPED_TRACE("coins " + std::to_string(c.coins));
     std::string store = StoreWith({{"Coins", c.coins}, {"QuillmossGameFirstTime", 1}});
     json dump = Run(ReplayFile("menu_buy_skye.json"), store);
-    ASSERT_TRUE(Shown(dump, "/CharacterChoose"));
+    ASSERT_TRUE(MenuShown(dump, "/CharacterChoose"));
     std::string skye = std::string(kCards) + "Skye", fennick = std::string(kCards) + "Fennick";
     if (c.bought) {
       EXPECT_EQ(Pref(dump, "Coins"), c.coins - 50);
       EXPECT_EQ(Pref(dump, "Character2"), 1);
       EXPECT_EQ(Pref(dump, "choosenCharacterID"), 2);
-      EXPECT_FALSE(Shown(dump, skye + "/Buy"));
+      EXPECT_FALSE(MenuShown(dump, skye + "/Buy"));
       EXPECT_EQ(TextAt(dump, skye + "/State"), "Picked");
       EXPECT_EQ(TextAt(dump, fennick + "/State"), "Choose");
       EXPECT_EQ(Field(dump, "/CharacterHolder", "CharacterHolder", "CharacterPicked"),
                 "templates/Skye.json");
-      EXPECT_FALSE(Shown(dump, kNotEnough));
+      EXPECT_FALSE(MenuShown(dump, kNotEnough));
     } else {
       EXPECT_EQ(Pref(dump, "Coins"), c.coins);
       EXPECT_TRUE(Pref(dump, "Character2").is_null());
-      EXPECT_TRUE(Shown(dump, skye + "/Buy"));
+      EXPECT_TRUE(MenuShown(dump, skye + "/Buy"));
       EXPECT_EQ(TextAt(dump, fennick + "/State"), "Picked");
-      EXPECT_TRUE(Shown(dump, kNotEnough));
+      EXPECT_TRUE(MenuShown(dump, kNotEnough));
     }
     EXPECT_EQ(TextAt(dump, "/Coins/Box/Count"), std::to_string(Pref(dump, "Coins").get<int>()));
     fs::remove(store);
@@ -309,7 +309,7 @@ TEST_F(MainMenuTest, ShopButtonsSpendCoinsOnLivesAndBullets) {
     std::string store = StoreWith({{"Coins", c.coins}, {"QuillmossGameFirstTime", 1}});
     json dump = Play({kCharacters, std::string(kShop) + c.row + "/Buy"}, store);
     EXPECT_EQ(Pref(dump, c.key), c.stored);
-    EXPECT_EQ(Shown(dump, kNotEnough), c.notEnough);
+    EXPECT_EQ(MenuShown(dump, kNotEnough), c.notEnough);
     int price = std::string(c.row) == "Lives" ? 20 : 5;
     EXPECT_EQ(Pref(dump, "Coins"), c.notEnough ? c.coins : c.coins - price);
     EXPECT_EQ(TextAt(dump, std::string(kShop) + c.row + "/Buy/Price"), std::to_string(price));
@@ -328,16 +328,16 @@ TEST_F(MainMenuTest, TheShopRowsShowTheStoredCounts) {
 TEST_F(MainMenuTest, HelpShowsByItselfOnlyOnTheFirstRun) {
   std::string store = StoreWith({});
   json first = Play({}, store);
-  EXPECT_TRUE(Shown(first, kHelp));
+  EXPECT_TRUE(MenuShown(first, kHelp));
   EXPECT_EQ(first["timeScale"], 0.0);
   EXPECT_EQ(Field(first, "/SoundManager/Music", "AudioSource", "mute"), true);
 
   json second = Play({}, store);
-  EXPECT_FALSE(Shown(second, kHelp));
+  EXPECT_FALSE(MenuShown(second, kHelp));
   EXPECT_EQ(second["timeScale"], 1.0);
 
   json asked = Play({"/StartMenu/Buttons/Help"}, store);
-  EXPECT_TRUE(Shown(asked, kHelp));
+  EXPECT_TRUE(MenuShown(asked, kHelp));
 }
 
 TEST_F(MainMenuTest, QuitEndsTheRun) {
@@ -366,22 +366,22 @@ TEST_F(MainMenuTest, EscapeLeavesThePanelOnTop) {
     SCOPED_TRACE(c.what);
     Steps steps = c.open;
     json before = Play(steps);
-    ASSERT_TRUE(Shown(before, c.closed));
+    ASSERT_TRUE(MenuShown(before, c.closed));
     steps.push_back("key:Escape");
     json after = Play(steps);
-    EXPECT_FALSE(Shown(after, c.closed));
-    EXPECT_TRUE(Shown(after, c.shown));
+    EXPECT_FALSE(MenuShown(after, c.closed));
+    EXPECT_TRUE(MenuShown(after, c.shown));
   }
 }
 
 TEST_F(MainMenuTest, BackButtonsReturnToTheStartMenu) {
   json fromCharacters = Play({kCloseHelp, kCharacters, std::string(kCards) + "Back"});
-  EXPECT_TRUE(Shown(fromCharacters, "/StartMenu"));
-  EXPECT_FALSE(Shown(fromCharacters, "/CharacterChoose"));
+  EXPECT_TRUE(MenuShown(fromCharacters, "/StartMenu"));
+  EXPECT_FALSE(MenuShown(fromCharacters, "/CharacterChoose"));
 
   json fromLevels = Play({kCloseHelp, kPlay, kWorld1, std::string(kLevels) + "/Card/Back"});
-  EXPECT_FALSE(Shown(fromLevels, kLevels));
-  EXPECT_TRUE(Shown(fromLevels, "/StartMenu/WorldsChoose"));
+  EXPECT_FALSE(MenuShown(fromLevels, kLevels));
+  EXPECT_TRUE(MenuShown(fromLevels, "/StartMenu/WorldsChoose"));
 }
 
 TEST_F(MainMenuTest, TheSoundButtonSwitchesItsPicture) {
@@ -473,14 +473,14 @@ TEST_F(MainMenuTest, WorldTwoOpensOnceWorldOneIsWonAndItsArenasFollowItsOwnKey) 
     SCOPED_TRACE(c.what);
     json dump = Play({kCloseHelp, kPlay, kWorld2}, StoreWith(c.store));
     EXPECT_EQ(Field(dump, kWorld2, "Button", "interactable"), c.worldOpen);
-    EXPECT_EQ(Shown(dump, std::string(kWorld2) + "/Lock"), !c.worldOpen);
-    EXPECT_EQ(Shown(dump, kArenas), c.worldOpen);
-    EXPECT_FALSE(Shown(dump, kLevels)) << "world 1's levels stay closed";
+    EXPECT_EQ(MenuShown(dump, std::string(kWorld2) + "/Lock"), !c.worldOpen);
+    EXPECT_EQ(MenuShown(dump, kArenas), c.worldOpen);
+    EXPECT_FALSE(MenuShown(dump, kLevels)) << "world 1's levels stay closed";
     for (int arena = 1; c.worldOpen && arena <= 3; ++arena) {
       SCOPED_TRACE("arena " + std::to_string(arena));
       bool open = arena <= c.lastArenaOpen;
       EXPECT_EQ(Field(dump, ArenaButton(arena), "Button", "interactable"), open);
-      EXPECT_EQ(Shown(dump, ArenaButton(arena) + "/Lock"), !open);
+      EXPECT_EQ(MenuShown(dump, ArenaButton(arena) + "/Lock"), !open);
     }
   }
 }

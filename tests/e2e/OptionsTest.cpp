@@ -102,7 +102,7 @@ class OptionsTest : public ::testing::Test {
   int replays = 0;
 };
 
-const json& ObjectAt(const json& dump, const std::string& path) {
+const json& OptionObjectAt(const json& dump, const std::string& path) {
   static const json kMissing;
   for (const json& o : dump["objects"])
     if (o["path"] == path) return o;
@@ -110,17 +110,17 @@ const json& ObjectAt(const json& dump, const std::string& path) {
   return kMissing;
 }
 
-json Field(const json& dump, const std::string& path, const std::string& type,
-           const std::string& field) {
-  const json& o = ObjectAt(dump, path);
+json OptionField(const json& dump, const std::string& path, const std::string& type,
+                 const std::string& field) {
+  const json& o = OptionObjectAt(dump, path);
   if (o.is_object())
     for (const json& c : o["components"])
       if (c["type"] == type) return c["fields"][field];
   return json();
 }
 
-std::string TextAt(const json& dump, const std::string& path) {
-  json t = Field(dump, path, "Text", "text");
+std::string OptionTextAt(const json& dump, const std::string& path) {
+  json t = OptionField(dump, path, "Text", "text");
   return t.is_string() ? t.get<std::string>() : "";
 }
 
@@ -131,7 +131,7 @@ TEST_F(OptionsTest, SettingsChangedInTheHomeSceneAreStoredAndAppliedAfterARestar
                               std::string(kPanel) + "Coyote", std::string(kPanel) + "Speed",
                               std::string(kPanel) + "Controls",
                               std::string(kControls) + "Action2/Key", "key:K"}));
-  EXPECT_EQ(TextAt(first, std::string(kControls) + "Action2/Key/Caption"), "K");
+  EXPECT_EQ(OptionTextAt(first, std::string(kControls) + "Action2/Key/Caption"), "K");
   EXPECT_EQ(Stored("MusicVolume"), 80);
   EXPECT_EQ(Stored("TouchControls"), 1);
   EXPECT_EQ(Stored("AssistCoyoteTime"), 1);
@@ -142,30 +142,31 @@ TEST_F(OptionsTest, SettingsChangedInTheHomeSceneAreStoredAndAppliedAfterARestar
   // The restart: a level finds every setting in force.
   json level = RunScene("World 1-1", 30);
   EXPECT_FLOAT_EQ(level["gameSpeed"].get<float>(), 0.8f);
-  EXPECT_EQ(TextAt(level, std::string(kLevelOptions) + "MusicValue"), "80 %");
-  EXPECT_EQ(TextAt(level, std::string(kLevelOptions) + "Coyote/Caption"), "Late jump: On");
-  EXPECT_EQ(ObjectAt(level, "/LevelScreens/Canvas/GUI/Controls/Pad")["active"], true)
+  EXPECT_EQ(OptionTextAt(level, std::string(kLevelOptions) + "MusicValue"), "80 %");
+  EXPECT_EQ(OptionTextAt(level, std::string(kLevelOptions) + "Coyote/Caption"), "Late jump: On");
+  EXPECT_EQ(OptionObjectAt(level, "/LevelScreens/Canvas/GUI/Controls/Pad")["active"], true)
       << "touch controls forced on";
-  EXPECT_FLOAT_EQ(Field(level, "/SoundManager/Music", "AudioSource", "volume").get<float>(), 0.4f);
+  EXPECT_FLOAT_EQ(OptionField(level, "/SoundManager/Music", "AudioSource", "volume").get<float>(),
+                  0.4f);
 }
 
 TEST_F(OptionsTest, APanelOpensWithItsFirstButtonSelectedSoReturnPressesIt) {
   json dump = Run(Replay("MainMenu", {"/StartMenu/OptionsButton", "key:Return"}));
   EXPECT_EQ(Stored("MusicVolume"), 90) << "Return pressed the music's minus button";
   dump = Run(Replay("MainMenu", {"/StartMenu/OptionsButton", "key:Escape"}));
-  EXPECT_EQ(ObjectAt(dump, "/Options/Panel")["active"], false) << "Escape closed the options";
+  EXPECT_EQ(OptionObjectAt(dump, "/Options/Panel")["active"], false) << "Escape closed the options";
 }
 
 TEST_F(OptionsTest, APromptTakesNoReservedKeyAndEscapeCancelsItOnly) {
   json dump = Run(Replay("MainMenu", {"/StartMenu/OptionsButton", std::string(kPanel) + "Controls",
                                       std::string(kControls) + "Action4/Key", "key:LeftArrow"}));
-  EXPECT_NE(TextAt(dump, "/Options/Prompt/Card/Text").find("kept for the menus"),
+  EXPECT_NE(OptionTextAt(dump, "/Options/Prompt/Card/Text").find("kept for the menus"),
             std::string::npos);
-  EXPECT_EQ(ObjectAt(dump, "/Options/Prompt")["active"], true);
+  EXPECT_EQ(OptionObjectAt(dump, "/Options/Prompt")["active"], true);
   dump = Run(Replay("MainMenu", {"/StartMenu/OptionsButton", std::string(kPanel) + "Controls",
                                  std::string(kControls) + "Action4/Key", "key:Escape"}));
-  EXPECT_EQ(ObjectAt(dump, "/Options/Prompt")["active"], false);
-  EXPECT_EQ(ObjectAt(dump, "/Options/Controls")["active"], true) << "one step back only";
+  EXPECT_EQ(OptionObjectAt(dump, "/Options/Prompt")["active"], false);
+  EXPECT_EQ(OptionObjectAt(dump, "/Options/Controls")["active"], true) << "one step back only";
   EXPECT_EQ(Stored("KeyShoot"), std::nullopt);
 }
 
@@ -194,8 +195,8 @@ TEST_F(OptionsTest, TheLevelsTouchPadShowsOnATouchAndItsDownButtonDrops) {
   std::string path = (dir / "pad.json").string();
   std::ofstream(path) << r.dump();
   json dump = Run(path);
-  EXPECT_EQ(ObjectAt(dump, "/LevelScreens/Canvas/GUI/Controls/Pad")["active"], true);
-  EXPECT_EQ(Field(dump, "/Fennick", "Player", "input"), json::array({0, -1}));
+  EXPECT_EQ(OptionObjectAt(dump, "/LevelScreens/Canvas/GUI/Controls/Pad")["active"], true);
+  EXPECT_EQ(OptionField(dump, "/Fennick", "Player", "input"), json::array({0, -1}));
 }
 
 // Bindings act where keys come in, so a replay holds the keys the game saw: a run recorded with
@@ -207,7 +208,7 @@ TEST_F(OptionsTest, TheFinishReplayPlaysTheSameUnderOtherBindingsAndAssists) {
          {"AssistGameSpeed", 60},
          {"AssistJumpBuffer", 1}});
   json dump = Run(std::string(FEN_SOURCE_DIR) + "/tests/replays/world11_finish.json");
-  EXPECT_EQ(Field(dump, "/GameManager", "GameManager", "State"), "Finish");
+  EXPECT_EQ(OptionField(dump, "/GameManager", "GameManager", "State"), "Finish");
   EXPECT_EQ(dump["gameSpeed"], 1) << "the replay was recorded without assists";
   EXPECT_EQ(Stored("AssistGameSpeed"), 60) << "the player's own settings come back";
   EXPECT_EQ(Stored("AssistJumpBuffer"), 1);

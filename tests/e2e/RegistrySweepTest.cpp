@@ -89,7 +89,7 @@ std::string Lines(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::string ErrorLines() {
+std::string SweepErrorLines() {
   std::vector<std::string> out;
   for (auto& l : fen::Log::Lines())
     if (l.level == fen::LogLevel::Error) out.push_back(l.text);
@@ -148,7 +148,7 @@ TEST_F(RegistrySweep, EveryDefaultSurvivesTheTripThroughSceneJson) {
     CheckTrip(*t, *from, {}, "default", faults);
   }
   EXPECT_EQ(Lines(faults), "");
-  EXPECT_EQ(ErrorLines(), "");
+  EXPECT_EQ(SweepErrorLines(), "");
 }
 
 TEST_F(RegistrySweep, EveryValueTheTemplatesAndScenesHoldSurvivesTheTrip) {
@@ -180,7 +180,7 @@ TEST_F(RegistrySweep, EveryValueTheTemplatesAndScenesHoldSurvivesTheTrip) {
   EXPECT_GT(files.size(), 10u);
   EXPECT_GE(scenes, 2);  // the menu and a level at least
   EXPECT_EQ(Lines(faults), "");
-  EXPECT_EQ(ErrorLines(), "");
+  EXPECT_EQ(SweepErrorLines(), "");
 }
 
 }  // namespace

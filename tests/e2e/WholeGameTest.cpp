@@ -24,7 +24,7 @@ std::string ReplayFile() {
   return std::string(FEN_SOURCE_DIR) + "/tests/replays/whole_game.json";
 }
 
-int CountLog(const json& dump, const std::string& text) {
+int LogCount(const json& dump, const std::string& text) {
   int n = 0;
   for (const json& line : dump["log"])
     if (line["text"] == text) ++n;
@@ -42,7 +42,7 @@ TEST(WholeGame, FromTheHomeSceneThroughEveryLevelToAnOpenLevelSelect) {
     if (line["level"] == "error") errors.push_back(line["text"]);
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_EQ(dump["scene"]["name"], "MainMenu");
-  EXPECT_EQ(CountLog(dump, "Life Decreased"), 0);
+  EXPECT_EQ(LogCount(dump, "Life Decreased"), 0);
 
   // Every Next was pressed (each opens the level after), and the last level, won, opened the
   // next world.

@@ -16,7 +16,7 @@ using test::Box;
 using test::Circle;
 using test::Edge;
 
-constexpr float kEps = 1e-4f;
+constexpr float kRayEps = 1e-4f;
 
 class RayCastTest : public ::testing::Test {
  protected:
@@ -67,20 +67,20 @@ TEST_F(RayCastTest, HitsComeNearestFirstWithPointNormalAndFraction) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->shape, near);
   EXPECT_EQ(first->owner, 2u);
-  EXPECT_NEAR(first->distance, 1.5f, kEps);
-  EXPECT_NEAR(first->fraction, 0.15f, kEps);
-  EXPECT_NEAR(first->point.x, 1.5f, kEps);
-  EXPECT_NEAR(first->point.y, 0, kEps);
-  EXPECT_NEAR(first->normal.x, -1, kEps);
-  EXPECT_NEAR(first->normal.y, 0, kEps);
+  EXPECT_NEAR(first->distance, 1.5f, kRayEps);
+  EXPECT_NEAR(first->fraction, 0.15f, kRayEps);
+  EXPECT_NEAR(first->point.x, 1.5f, kRayEps);
+  EXPECT_NEAR(first->point.y, 0, kRayEps);
+  EXPECT_NEAR(first->normal.x, -1, kRayEps);
+  EXPECT_NEAR(first->normal.y, 0, kRayEps);
 
   std::vector<RayHit> all = world.RayCastAll({0, 0}, {1, 0}, 10);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].shape, near);
   EXPECT_EQ(all[1].shape, mid);
   EXPECT_EQ(all[2].shape, far);
-  EXPECT_NEAR(all[1].distance, 4.5f, kEps);
-  EXPECT_NEAR(all[2].distance, 7.5f, kEps);
+  EXPECT_NEAR(all[1].distance, 4.5f, kRayEps);
+  EXPECT_NEAR(all[2].distance, 7.5f, kRayEps);
 
   EXPECT_EQ(world.RayCastAll({0, 0}, {1, 0}, 5).size(), 2u) << "length limits the hits";
   EXPECT_FALSE(world.RayCast({0, 0}, {1, 0}, 1.4f));
@@ -138,7 +138,7 @@ TEST_F(RayCastTest, DisabledShapesAreNeverFound) {
 
   world.SetShapeEnabled(wall, true);
   ASSERT_TRUE(world.RayCast({0, 0}, {1, 0}, 10));
-  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kRayEps);
 
   ShapeDesc off = Box({1, 1});
   off.enabled = false;
@@ -149,17 +149,17 @@ TEST_F(RayCastTest, DisabledShapesAreNeverFound) {
 TEST_F(RayCastTest, MovesByCodeAreSeenByTheNextQueryWithoutAStep) {
   ShapeId wall = world.CreateShape(kNoBody, Box({1, 1}), At({3, 0}));
   world.SetShapePose(wall, At({6, 0}));
-  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 5.5f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 5.5f, kRayEps);
   world.SetShapePose(wall, At({6, 0}, 0, {3, 1}));  // three units wide now
-  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 4.5f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 4.5f, kRayEps);
 
   BodyId platform = world.CreateBody(BodyType::Kinematic, {0, -3}, 0, 1);
   ShapeId deck = world.CreateShape(platform, Box({2, 0.5f}));
-  EXPECT_NEAR(world.RayCast({0, 0}, {0, -1}, 10)->distance, 2.75f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {0, -1}, 10)->distance, 2.75f, kRayEps);
   world.SetBodyPose(platform, {0, -5}, 0);
-  EXPECT_NEAR(world.RayCast({0, 0}, {0, -1}, 10)->distance, 4.75f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {0, -1}, 10)->distance, 4.75f, kRayEps);
   world.SetShapePose(deck, At({0, 1}));  // relative to the body
-  EXPECT_NEAR(world.RayCast({0, 0}, {0, -1}, 10)->distance, 3.75f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {0, -1}, 10)->distance, 3.75f, kRayEps);
 }
 
 TEST_F(RayCastTest, EdgesAreHitFromBothSidesWithTheirSlopeNormal) {
@@ -167,16 +167,16 @@ TEST_F(RayCastTest, EdgesAreHitFromBothSidesWithTheirSlopeNormal) {
   world.CreateShape(kNoBody, Edge({{-2, 0}, {0, 0}, {2, 1}}));
   std::optional<RayHit> down = world.RayCast({1, 5}, {0, -1}, 10);
   ASSERT_TRUE(down);
-  EXPECT_NEAR(down->distance, 4.5f, kEps);
+  EXPECT_NEAR(down->distance, 4.5f, kRayEps);
   Vec2 expectedNormal = Vec2(-1, 2).Normalized();
-  EXPECT_NEAR(down->normal.x, expectedNormal.x, kEps);
-  EXPECT_NEAR(down->normal.y, expectedNormal.y, kEps);
+  EXPECT_NEAR(down->normal.x, expectedNormal.x, kRayEps);
+  EXPECT_NEAR(down->normal.y, expectedNormal.y, kRayEps);
   EXPECT_NEAR(Vec2::Angle(down->normal, {0, 1}), 26.565f, 0.01f);
 
   std::optional<RayHit> up = world.RayCast({1, -5}, {0, 1}, 10);
   ASSERT_TRUE(up);
-  EXPECT_NEAR(up->distance, 5.5f, kEps);
-  EXPECT_NEAR(up->normal.y, -expectedNormal.y, kEps);
+  EXPECT_NEAR(up->distance, 5.5f, kRayEps);
+  EXPECT_NEAR(up->normal.y, -expectedNormal.y, kRayEps);
 
   // Straight down onto the joint of two segments: still one hit for the one shape.
   EXPECT_EQ(world.RayCastAll({0, 5}, {0, -1}, 10).size(), 1u);

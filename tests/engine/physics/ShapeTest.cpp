@@ -15,7 +15,7 @@ using test::Circle;
 using test::Edge;
 using test::Polygon;
 
-constexpr float kEps = 1e-4f;
+constexpr float kShapeEps = 1e-4f;
 
 class ShapeTest : public ::testing::Test {
  protected:
@@ -76,9 +76,9 @@ TEST_F(ShapeTest, ARefusedChangeKeepsTheOldShape) {
   ShapeId box = world.CreateShape(kNoBody, Box({1, 1}), At({3, 0}));
   world.SetShapeDesc(box, Box({-1, 1}));
   EXPECT_EQ(test::QuietLog::Errors(), 1);
-  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kShapeEps);
   world.SetShapeDesc(box, Box({3, 1}));
-  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 1.5f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 1.5f, kShapeEps);
 }
 
 TEST_F(ShapeTest, PolygonsWindEitherWay) {
@@ -89,7 +89,7 @@ TEST_F(ShapeTest, PolygonsWindEitherWay) {
                                  : Polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
     ShapeId id = w.CreateShape(kNoBody, square, At({4, 0}));
     ASSERT_FALSE(id.IsNull());
-    EXPECT_NEAR(w.RayCast({0, 0}, {1, 0}, 10)->distance, 3, kEps);
+    EXPECT_NEAR(w.RayCast({0, 0}, {1, 0}, 10)->distance, 3, kShapeEps);
     EXPECT_TRUE(w.RayCast({4, 0}, {1, 0}, 10)->distance == 0) << "inside";
   }
 }
@@ -118,23 +118,23 @@ TEST_F(ShapeTest, BoundsFollowOffsetScaleRotationAndBody) {
     SCOPED_TRACE(c.name);
     PhysicsWorld w;
     Bounds b = w.GetBounds(w.CreateShape(kNoBody, c.desc, c.pose));
-    EXPECT_NEAR(b.center.x, c.center.x, kEps);
-    EXPECT_NEAR(b.center.y, c.center.y, kEps);
-    EXPECT_NEAR(b.extents.x, c.extents.x, kEps);
-    EXPECT_NEAR(b.extents.y, c.extents.y, kEps);
+    EXPECT_NEAR(b.center.x, c.center.x, kShapeEps);
+    EXPECT_NEAR(b.center.y, c.center.y, kShapeEps);
+    EXPECT_NEAR(b.extents.x, c.extents.x, kShapeEps);
+    EXPECT_NEAR(b.extents.y, c.extents.y, kShapeEps);
   }
 
   // On a body, the pose is relative: a child one unit right of a body turned a quarter.
   BodyId body = world.CreateBody(BodyType::Kinematic, {5, 5}, 90, 1);
   ShapeId child = world.CreateShape(body, Box({2, 1}), At({1, 0}));
   Bounds b = world.GetBounds(child);
-  EXPECT_NEAR(b.center.x, 5, kEps);
-  EXPECT_NEAR(b.center.y, 6, kEps);
-  EXPECT_NEAR(b.extents.x, 0.5f, kEps);
-  EXPECT_NEAR(b.extents.y, 1, kEps);
+  EXPECT_NEAR(b.center.x, 5, kShapeEps);
+  EXPECT_NEAR(b.center.y, 6, kShapeEps);
+  EXPECT_NEAR(b.extents.x, 0.5f, kShapeEps);
+  EXPECT_NEAR(b.extents.y, 1, kShapeEps);
 
   world.SetShapeEnabled(child, false);
-  EXPECT_NEAR(world.GetBounds(child).center.y, 6, kEps) << "bounds are known while disabled";
+  EXPECT_NEAR(world.GetBounds(child).center.y, 6, kShapeEps) << "bounds are known while disabled";
 }
 
 TEST_F(ShapeTest, AShapeScaledToNothingVanishesUntilItGrowsBack) {
@@ -144,13 +144,13 @@ TEST_F(ShapeTest, AShapeScaledToNothingVanishesUntilItGrowsBack) {
   EXPECT_EQ(world.GetBounds(box).extents, Vec2(0, 0));
   EXPECT_EQ(world.GetBounds(box).center, Vec2(3, 0));
   world.SetShapePose(box, At({3, 0}, 0, {1, 1}));
-  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kEps);
+  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kShapeEps);
   EXPECT_EQ(test::QuietLog::Errors(), 0) << "scaling to zero is a state, not an error";
 
   const float inf = std::numeric_limits<float>::infinity();
   world.SetShapePose(box, At({inf, 0}));
   EXPECT_EQ(test::QuietLog::Errors(), 1);
-  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kEps) << "left where it was";
+  EXPECT_NEAR(world.RayCast({0, 0}, {1, 0}, 10)->distance, 2.5f, kShapeEps) << "left where it was";
 }
 
 TEST_F(ShapeTest, HugeScalesDropTheGeometryAndHugePosesAreRefused) {
@@ -185,10 +185,10 @@ TEST_F(ShapeTest, DebugViewOutlinesEnabledShapesInWorldSpace) {
   EXPECT_TRUE(diamond.closed);
   ASSERT_EQ(diamond.points.size(), 4u);
   for (Vec2 p : diamond.points)
-    EXPECT_NEAR(Vec2::Distance(p, {10, 0}), 1.41421356f, kEps) << "corners turned 45 degrees";
+    EXPECT_NEAR(Vec2::Distance(p, {10, 0}), 1.41421356f, kShapeEps) << "corners turned 45 degrees";
   EXPECT_FALSE(outlines[1].closed);
   EXPECT_EQ(outlines[1].points.size(), 2u);
-  for (Vec2 p : outlines[3].points) EXPECT_NEAR(Vec2::Distance(p, {0, 5}), 1, kEps);
+  for (Vec2 p : outlines[3].points) EXPECT_NEAR(Vec2::Distance(p, {0, 5}), 1, kShapeEps);
 }
 
 }  // namespace

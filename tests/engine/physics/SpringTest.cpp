@@ -9,11 +9,11 @@
 namespace fen {
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kSpringStep = 0.02f;
 constexpr float kG = 9.81f;
 
-void StepFor(PhysicsWorld& world, int steps) {
-  for (int i = 0; i < steps; ++i) world.Step(kStep);
+void StepSprings(PhysicsWorld& world, int steps) {
+  for (int i = 0; i < steps; ++i) world.Step(kSpringStep);
 }
 
 class SpringTest : public ::testing::Test {
@@ -41,7 +41,7 @@ TEST_F(SpringTest, SettlesAtItsRestLengthPlusTheSagOfItsWeight) {
     world.SetVelocity(weight, {0, 0});
     SpringId spring = world.CreateSpring(weight, {{0, 0}, {0, 0}, 1, 2, 0.7f, true});
     world.SetMass(weight, mass);  // the spring is tuned to the mass: the sag stays the same
-    StepFor(world, 250);
+    StepSprings(world, 250);
     EXPECT_NEAR(Length(), 1 + Sag(2), 0.01f);
     EXPECT_NEAR(world.GetVelocity(weight).Length(), 0, 0.01f);
     world.DestroySpring(spring);
@@ -50,13 +50,13 @@ TEST_F(SpringTest, SettlesAtItsRestLengthPlusTheSagOfItsWeight) {
 
 TEST_F(SpringTest, ADisabledSpringLetsTheBodyFallAndReEnablingPullsItBack) {
   SpringId spring = world.CreateSpring(weight, {{0, 0}, {0, 0}, 1, 2, 0.7f, true});
-  StepFor(world, 100);
+  StepSprings(world, 100);
   world.SetSpringEnabled(spring, false);
-  StepFor(world, 50);
+  StepSprings(world, 50);
   EXPECT_LT(world.GetBodyPosition(weight).y, -5) << "one second of free fall";
 
   world.SetSpringEnabled(spring, true);
-  StepFor(world, 500);
+  StepSprings(world, 500);
   EXPECT_NEAR(Length(), 1 + Sag(2), 0.02f);
 }
 
@@ -64,19 +64,19 @@ TEST_F(SpringTest, ZeroFrequencyIsARigidRod) {
   world.SetBodyPose(weight, {1, 0}, 0);  // held out to the side: it swings
   SpringId rod = world.CreateSpring(weight, {{0, 0}, {0, 0}, 1, 0, 0, true});
   for (int i = 0; i < 100; ++i) {
-    world.Step(kStep);
+    world.Step(kSpringStep);
     ASSERT_NEAR(Length(), 1, 0.01f) << "step " << i;
   }
   EXPECT_LT(world.GetBodyPosition(weight).x, 0.9f) << "it swung";
   world.SetSpringDistance(rod, 2);
-  StepFor(world, 50);
+  StepSprings(world, 50);
   EXPECT_NEAR(Length(), 2, 0.01f);
 }
 
 TEST_F(SpringTest, AnchorsMoveAndBadValuesAreRefused) {
   SpringId spring = world.CreateSpring(weight, {{0, 0.2f}, {0, 0}, 1, 3, 1, true});
   world.SetSpringConnectedAnchor(spring, {0, 2});  // lifted straight up
-  StepFor(world, 300);
+  StepSprings(world, 300);
   Vec2 p = world.GetBodyPosition(weight);
   EXPECT_NEAR(p.x, 0, 0.02f);
   EXPECT_NEAR(p.y, 2 - 1 - Sag(3) - 0.2f, 0.02f)

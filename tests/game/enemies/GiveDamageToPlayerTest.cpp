@@ -103,17 +103,18 @@ TEST_F(ContactDamageTest, AHeroWhoIsNotPlayingIsLeftAlone) {
   EXPECT_EQ(thorns->nextDamage, 0) << "no tick spent either";
 }
 
-struct PushCase {
+struct DamagePushCase {
   const char* what;
   Vec2 velocity;
   Vec2 heroOffset;  // from the bush
   Vec2 push;
 };
 
-class KnockBackTest : public ContactDamageTest, public ::testing::WithParamInterface<PushCase> {};
+class KnockBackTest : public ContactDamageTest,
+                      public ::testing::WithParamInterface<DamagePushCase> {};
 
 TEST_P(KnockBackTest, PushesTheHeroAwayAndTurnsHisVerticalMotionRound) {
-  const PushCase& c = GetParam();
+  const DamagePushCase& c = GetParam();
   LoadThorns(R"("DamageToPlayer": 10)");
   Hero().velocity = {c.velocity.x, c.velocity.y, 0};
   MoveHero(20 + c.heroOffset.x, 0.5f + c.heroOffset.y);
@@ -124,15 +125,15 @@ TEST_P(KnockBackTest, PushesTheHeroAwayAndTurnsHisVerticalMotionRound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pushes, KnockBackTest,
-    ::testing::Values(PushCase{"SlowOnTheRight", {3, 0}, {0.3f, 0}, {10, -5}},
-                      PushCase{"FastOnTheRight", {20, 0}, {0.3f, 0}, {15, -5}},
-                      PushCase{"SlowOnTheLeft", {3, 0}, {-0.3f, 0}, {-10, -5}},
-                      PushCase{"FastLeftwardsOnTheLeft", {-20, 0}, {-0.3f, 0}, {-15, -5}},
-                      PushCase{"RightOnTopOfItCountsAsRight", {0, 0}, {0, 0}, {10, -5}},
+    ::testing::Values(DamagePushCase{"SlowOnTheRight", {3, 0}, {0.3f, 0}, {10, -5}},
+                      DamagePushCase{"FastOnTheRight", {20, 0}, {0.3f, 0}, {15, -5}},
+                      DamagePushCase{"SlowOnTheLeft", {3, 0}, {-0.3f, 0}, {-10, -5}},
+                      DamagePushCase{"FastLeftwardsOnTheLeft", {-20, 0}, {-0.3f, 0}, {-15, -5}},
+                      DamagePushCase{"RightOnTopOfItCountsAsRight", {0, 0}, {0, 0}, {10, -5}},
                       // Not killable on the head: a fall onto it bounces the hero and hurts.
-                      PushCase{"FallingAt12", {0, -12}, {0.3f, 0.3f}, {10, 12}},
-                      PushCase{"FallingFast", {0, -30}, {0.3f, 0.3f}, {10, 15}},
-                      PushCase{"Rising", {0, 8}, {0.3f, 0}, {10, -8}}),
+                      DamagePushCase{"FallingAt12", {0, -12}, {0.3f, 0.3f}, {10, 12}},
+                      DamagePushCase{"FallingFast", {0, -30}, {0.3f, 0.3f}, {10, 15}},
+                      DamagePushCase{"Rising", {0, 8}, {0.3f, 0}, {10, -8}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct HeadCase {

@@ -20,6 +20,8 @@
 
 namespace fen::game::testing {
 
+constexpr double kFrame = 1.0 / 60.0;  // one frame at 60 frames a second
+
 inline std::string FixturePath(const std::string& name) {
   return std::string(FEN_SOURCE_DIR) + "/tests/fixtures/game/" + name;
 }

@@ -63,7 +63,6 @@ const bool kProbesRegistered = [] {
 }();
 
 constexpr double kLaughLength = 1.5;
-constexpr double kFrame = 1.0 / 60.0;
 
 class CagesTest : public GameTest {
  protected:

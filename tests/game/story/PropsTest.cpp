@@ -29,17 +29,15 @@
 namespace fen::game::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 // The farm's sun as the last music trigger sees it.
-class SunProbe final : public Component, public IHappyEnding {
+class PropsSunProbe final : public Component, public IHappyEnding {
  public:
   int endings = 0;
   void HAppyEnd() override { ++endings; }
 };
 
 const bool kSunRegistered = [] {
-  RegisterType<SunProbe>("PropsSunProbe");
+  RegisterType<PropsSunProbe>("PropsSunProbe");
   return true;
 }();
 constexpr double kTreeLine = 1.5;    // threat.wav
@@ -206,7 +204,7 @@ TEST_F(PropsTest, AHeroExactlyOnTheTriggersLineLeavesToTheLeft) {
 }
 
 TEST_F(PropsTest, TheLastMusicTriggerEndsTheMusicAndLetsTheHeroWalkOutLater) {
-  auto* sun = engine.GetScene().CreateObject("Sun")->AddComponent<SunProbe>();
+  auto* sun = engine.GetScene().CreateObject("Sun")->AddComponent<PropsSunProbe>();
   Find("Music")->GetComponent<IndividualSound>()->AtEnd = true;
   Hero().autoWalk = true;
   HeroTo(29.8f);

@@ -17,7 +17,6 @@ namespace fen::game::testing {
 
 constexpr double kThanksLength = 1.0;
 constexpr double kThreatLength = 1.5;
-constexpr double kFrame = 1.0 / 60.0;
 
 class StoryTest : public GameTest {
  protected:

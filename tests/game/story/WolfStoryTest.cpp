@@ -26,7 +26,6 @@
 namespace fen::game::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kHeroLine = 1.0;   // thanks.wav
 constexpr double kSorryLine = 1.5;  // threat.wav
 

@@ -222,7 +222,7 @@ TEST_F(StrikeTest, DoesNotStrikeBeforeItIsStarted) {
 }
 
 // Contact with the walker's body, each physics step it lasts.
-struct ContactCase {
+struct BossContactCase {
   const char* what;
   std::string fields;
   Vec2 heroAt;      // from the walker's feet at (20, 0)
@@ -233,10 +233,10 @@ struct ContactCase {
   int heroHealth;
 };
 
-class BossContactTest : public BossTest, public ::testing::WithParamInterface<ContactCase> {};
+class BossContactTest : public BossTest, public ::testing::WithParamInterface<BossContactCase> {};
 
 TEST_P(BossContactTest, LandingHurtsTheBossAnyOtherTouchPushesTheHeroAway) {
-  const ContactCase& c = GetParam();
+  const BossContactCase& c = GetParam();
   LoadLevel("[" + Brute(c.fields, "[20, 0]", 2) + "]");
   auto* brute = Find("Brute")->GetComponent<BOSS_1>();
   brute->transform().SetLocalScale({c.bossScale, 1, 1});
@@ -253,29 +253,29 @@ TEST_P(BossContactTest, LandingHurtsTheBossAnyOtherTouchPushesTheHeroAway) {
 INSTANTIATE_TEST_SUITE_P(
     Contacts, BossContactTest,
     ::testing::Values(
-        ContactCase{"LandingBouncesAgainstItsFacing",
-                    R"("canBeKillOnHead": true, "pushPlayer": [4, 12])",
-                    {0.3f, 1.2f},
-                    1,
-                    90,
-                    {-4, 12},
-                    100},
-        ContactCase{"LandingOnOneFacingRight",
-                    R"("canBeKillOnHead": true, "pushPlayer": [4, 12])",
-                    {0.3f, 1.2f},
-                    -1,
-                    90,
-                    {4, 12},
-                    100},
-        ContactCase{"LandingWithoutTheRuleIsATouch",
-                    R"("DamageToPlayer": 20)",
-                    {0.3f, 1.2f},
-                    1,
-                    100,
-                    {10, -5},
-                    80},
-        ContactCase{"NoContactDamageStillPushes", "", {-0.8f, 0.5f}, 1, 100, {-10, -5}, 100},
-        ContactCase{
+        BossContactCase{"LandingBouncesAgainstItsFacing",
+                        R"("canBeKillOnHead": true, "pushPlayer": [4, 12])",
+                        {0.3f, 1.2f},
+                        1,
+                        90,
+                        {-4, 12},
+                        100},
+        BossContactCase{"LandingOnOneFacingRight",
+                        R"("canBeKillOnHead": true, "pushPlayer": [4, 12])",
+                        {0.3f, 1.2f},
+                        -1,
+                        90,
+                        {4, 12},
+                        100},
+        BossContactCase{"LandingWithoutTheRuleIsATouch",
+                        R"("DamageToPlayer": 20)",
+                        {0.3f, 1.2f},
+                        1,
+                        100,
+                        {10, -5},
+                        80},
+        BossContactCase{"NoContactDamageStillPushes", "", {-0.8f, 0.5f}, 1, 100, {-10, -5}, 100},
+        BossContactCase{
             "ContactDamage", R"("DamageToPlayer": 25)", {0.8f, 0.5f}, 1, 100, {10, -5}, 75}),
     [](const auto& info) { return info.param.what; });
 

@@ -150,7 +150,7 @@ TEST_F(SprayerTest, PausesWhileTheHelpScreenShowsOrTheHeroIsNotPlaying) {
 
 // ---------------------------------------------------------------- touches and hits
 
-struct TouchCase {
+struct SprayerTouchCase {
   const char* what;
   int powers;
   float heroY;  // the minion stands at 0.5
@@ -161,10 +161,11 @@ struct TouchCase {
   bool damageEffect;
 };
 
-class MinionTouchTest : public SprayerTest, public ::testing::WithParamInterface<TouchCase> {};
+class MinionTouchTest : public SprayerTest,
+                        public ::testing::WithParamInterface<SprayerTouchCase> {};
 
 TEST_P(MinionTouchTest, KillsTheHeroUnlessHisShieldLetsHimStompIt) {
-  const TouchCase& c = GetParam();
+  const SprayerTouchCase& c = GetParam();
   LoadMinion();
   Gm().powers = c.powers;
   Gm().superPowerEffect->SetActive(c.powers >= 2);
@@ -184,10 +185,10 @@ TEST_P(MinionTouchTest, KillsTheHeroUnlessHisShieldLetsHimStompIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     MinionTouches, MinionTouchTest,
-    ::testing::Values(TouchCase{"OnePower", 1, 0.5f, true, false, 1, false},
-                      TouchCase{"OnePowerFromAbove", 1, 1.3f, true, false, 1, false},
-                      TouchCase{"TwoPowersFromAbove", 2, 1.3f, false, true, 2, false},
-                      TouchCase{"TwoPowersFromTheSide", 2, 0.5f, false, false, 0, true}),
+    ::testing::Values(SprayerTouchCase{"OnePower", 1, 0.5f, true, false, 1, false},
+                      SprayerTouchCase{"OnePowerFromAbove", 1, 1.3f, true, false, 1, false},
+                      SprayerTouchCase{"TwoPowersFromAbove", 2, 1.3f, false, true, 2, false},
+                      SprayerTouchCase{"TwoPowersFromTheSide", 2, 0.5f, false, false, 0, true}),
     [](const auto& info) { return info.param.what; });
 
 TEST_F(SprayerTest, TwoBulletsDefeatItOnceThenItSinksAndIsGone) {

@@ -19,9 +19,9 @@ namespace fen::game::testing {
 namespace {
 
 // A target at (x, 0.5) with a 1 x 1 trigger, a sprite, `extra` components and two children.
-std::string Target(const std::string& name, const std::string& tag, const std::string& type,
-                   const std::string& fields, float x = 0, const std::string& extra = "",
-                   const std::string& children = R"([{"name": "Hint"}, {"name": "Fumes"}])") {
+std::string CureTarget(const std::string& name, const std::string& tag, const std::string& type,
+                       const std::string& fields, float x = 0, const std::string& extra = "",
+                       const std::string& children = R"([{"name": "Hint"}, {"name": "Fumes"}])") {
   return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" +
          std::to_string(x) + R"(, 0.5],
     "components": [{"type": "BoxCollider2D", "fields": {"size": [1, 1], "isTrigger": true}},
@@ -33,30 +33,30 @@ std::string Target(const std::string& name, const std::string& tag, const std::s
 const char* kWalkMarks = R"("leftTransform": "/Marks/Left", "rightTransform": "/Marks/Right")";
 
 std::string Crop(const std::string& name, float x, const std::string& voice = "null") {
-  return Target(name, "crop", "CoropsLevel4",
-                R"({"sprites": ["art/farm/corn_sick", "art/farm/corn_well"],
+  return CureTarget(name, "crop", "CoropsLevel4",
+                    R"({"sprites": ["art/farm/corn_sick", "art/farm/corn_well"],
                     "cleanSound": "FarmCure", "voiceOver": )" +
-                    (voice == "null" ? voice : "\"" + voice + "\"") + "}",
-                x);
+                        (voice == "null" ? voice : "\"" + voice + "\"") + "}",
+                    x);
 }
 
 std::string Cow() {
-  return Target("Cow", "animal", "InfectedAnimal",
-                std::string(R"({"cleanSound": "FarmCure", )") + kWalkMarks + "}", 0,
-                R"(, {"type": "Animator", "fields": {"controller": "anim/cow.anim.json"}})");
+  return CureTarget("Cow", "animal", "InfectedAnimal",
+                    std::string(R"({"cleanSound": "FarmCure", )") + kWalkMarks + "}", 0,
+                    R"(, {"type": "Animator", "fields": {"controller": "anim/cow.anim.json"}})");
 }
 
 std::string Root() {
-  return Target("Root", "root", "ToxicRoots",
-                R"({"sprites": ["art/farm/root_toxic", "art/farm/root_clean"],
+  return CureTarget("Root", "root", "ToxicRoots",
+                    R"({"sprites": ["art/farm/root_toxic", "art/farm/root_clean"],
                     "cleanSound": "FarmCure"})");
 }
 
 std::string Tomato(const std::string& fields = "") {
-  return Target("Tomato", "vegitable", "MutantVegitable",
-                std::string(R"({"cleanSound": "FarmCure", )") + kWalkMarks + fields + "}", 0,
-                R"(, {"type": "Animator", "fields": {"controller": "anim/tomato.anim.json"}})",
-                R"([{"name": "Smile"}, {"name": "Hint"}])");
+  return CureTarget("Tomato", "vegitable", "MutantVegitable",
+                    std::string(R"({"cleanSound": "FarmCure", )") + kWalkMarks + fields + "}", 0,
+                    R"(, {"type": "Animator", "fields": {"controller": "anim/tomato.anim.json"}})",
+                    R"([{"name": "Smile"}, {"name": "Hint"}])");
 }
 
 struct CureCase {
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TomatoHoldCase{"sprayed", [](MutantVegitable& t) { t.beingSprayed = true; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct TouchCase {
+struct CureTouchCase {
   const char* name;
   int powers;
   const char* objectName;
@@ -239,10 +239,10 @@ struct TouchCase {
   bool namesTheKiller;
 };
 
-class TomatoTouchTest : public FarmyardTest, public ::testing::WithParamInterface<TouchCase> {};
+class TomatoTouchTest : public FarmyardTest, public ::testing::WithParamInterface<CureTouchCase> {};
 
 TEST_P(TomatoTouchTest, AnAngryTomatoKillsOnTouchUnlessShielded) {
-  const TouchCase& c = GetParam();
+  const CureTouchCase& c = GetParam();
   LoadFarm(Tomato(R"(, "stop": true)"));
   Find("Tomato")->name = c.objectName;
   Gm().powers = c.powers;
@@ -255,10 +255,10 @@ TEST_P(TomatoTouchTest, AnAngryTomatoKillsOnTouchUnlessShielded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, TomatoTouchTest,
-                         ::testing::Values(TouchCase{"plain", 0, "Tomato", true, true},
-                                           TouchCase{"onePower", 1, "Tomato", true, true},
-                                           TouchCase{"shield", 2, "Tomato", false, false},
-                                           TouchCase{"killZone", 0, "Kill Zone", true, false}),
+                         ::testing::Values(CureTouchCase{"plain", 0, "Tomato", true, true},
+                                           CureTouchCase{"onePower", 1, "Tomato", true, true},
+                                           CureTouchCase{"shield", 2, "Tomato", false, false},
+                                           CureTouchCase{"killZone", 0, "Kill Zone", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FarmyardTest, ACuredTomatoSmilesAndIsHarmless) {
@@ -277,8 +277,8 @@ TEST_F(FarmyardTest, ACuredTomatoSmilesAndIsHarmless) {
 TEST_F(FarmyardTest, ContinuingPutsTheTomatoBackUnlessItWasKnockedToAnotherHeight) {
   // Started at x = 1: a vegetable whose start lies at x = 0 counts as not yet started.
   const char* kids = R"([{"name": "Smile"}, {"name": "Hint"}])";
-  LoadFarm(Target("Tomato", "vegitable", "MutantVegitable", "{}", 1, "", kids) + "," +
-           Target("Knocked", "vegitable", "MutantVegitable", "{}", 2, "", kids));
+  LoadFarm(CureTarget("Tomato", "vegitable", "MutantVegitable", "{}", 1, "", kids) + "," +
+           CureTarget("Knocked", "vegitable", "MutantVegitable", "{}", 2, "", kids));
   ASSERT_EQ(Gm().enemiesL4.size(), 2u) << "both found at the start";
   RunSeconds(0.5);
   GameObject& walked = *Find("Tomato");

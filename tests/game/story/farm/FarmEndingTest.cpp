@@ -127,7 +127,7 @@ std::string CloakMan(float x) {
     "children": [{"name": "Message", "active": false}]})";
 }
 
-class CloakManTest : public FarmyardTest {
+class FarmCloakManTest : public FarmyardTest {
  protected:
   CloakManLevel4& Man() { return *CloakManLevel4::instance; }
   float X() { return Man().transform().Position().x; }
@@ -138,7 +138,7 @@ class CloakManTest : public FarmyardTest {
   }
 };
 
-TEST_F(CloakManTest, HeWaitsUntilReleasedThenWalksUpLaughsTalksAndFinishesTheLevel) {
+TEST_F(FarmCloakManTest, HeWaitsUntilReleasedThenWalksUpLaughsTalksAndFinishesTheLevel) {
   LoadFarm(CloakMan(0));
   RunSeconds(2);
   EXPECT_FLOAT_EQ(X(), 0) << "waits for the flag";
@@ -171,7 +171,7 @@ TEST_F(CloakManTest, HeWaitsUntilReleasedThenWalksUpLaughsTalksAndFinishesTheLev
 
 // His finish screen ends the level: without the game manager's finish the coins, points and
 // progress of a won level would never be stored and the world would play on behind the panel.
-TEST_F(CloakManTest, HisFinishWinsTheLevelBeforeTheScreenShows) {
+TEST_F(FarmCloakManTest, HisFinishWinsTheLevelBeforeTheScreenShows) {
   GlobalValue::levelPlaying = 4;
   Prefs::SetInt("1", 4);
   LoadFarm(CloakMan(-11));
@@ -191,7 +191,7 @@ TEST_F(CloakManTest, HisFinishWinsTheLevelBeforeTheScreenShows) {
   EXPECT_EQ(Screens().finishes, 1) << "the game manager's finish does not show it again";
 }
 
-TEST_F(CloakManTest, WithTheHeroAlreadyCloseHeLaughsInTheFirstFrame) {
+TEST_F(FarmCloakManTest, WithTheHeroAlreadyCloseHeLaughsInTheFirstFrame) {
   LoadFarm(CloakMan(-11));
   Release();
   ASSERT_LT(X() - Player::Instance->transform().Position().x, 5);

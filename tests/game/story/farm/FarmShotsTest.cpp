@@ -125,14 +125,15 @@ TEST_F(ScareCrowTest, TwoShotsDefeatItForOneTaskAndItsDeathRemovesIt) {
   EXPECT_EQ(CountNamed("Scarecrow"), 0);
 }
 
-struct TouchCase {
+struct ShotTouchCase {
   const char* name;
   int powers;
   const char* objectName;
   bool kills;
 };
 
-class ScareCrowTouchTest : public ScareCrowTest, public ::testing::WithParamInterface<TouchCase> {};
+class ScareCrowTouchTest : public ScareCrowTest,
+                           public ::testing::WithParamInterface<ShotTouchCase> {};
 
 TEST_P(ScareCrowTouchTest, ItKillsOnTouchUnlessTheHeroIsShielded) {
   LoadFarm(Scarecrow(R"(, "stop": true)"));
@@ -143,9 +144,9 @@ TEST_P(ScareCrowTouchTest, ItKillsOnTouchUnlessTheHeroIsShielded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ScareCrowTouchTest,
-                         ::testing::Values(TouchCase{"plain", 1, "Scarecrow", true},
-                                           TouchCase{"shield", 2, "Scarecrow", false},
-                                           TouchCase{"killZone", 0, "Kill Zone", true}),
+                         ::testing::Values(ShotTouchCase{"plain", 1, "Scarecrow", true},
+                                           ShotTouchCase{"shield", 2, "Scarecrow", false},
+                                           ShotTouchCase{"killZone", 0, "Kill Zone", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FarmyardTest, OneShotClearsAStallOnce) {

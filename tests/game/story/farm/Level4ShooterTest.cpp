@@ -195,17 +195,18 @@ TEST_F(ShooterTest, SpeaksAfterASecondReadyToAttackWhileTheVoiceChannelIsFree) {
 
 // ---------------------------------------------------------------- touches and hits
 
-struct TouchCase {
+struct ShooterTouchCase {
   const char* what;
   int powers;
   const char* name;
   bool killed;
 };
 
-class ShooterTouchTest : public ShooterTest, public ::testing::WithParamInterface<TouchCase> {};
+class ShooterTouchTest : public ShooterTest,
+                         public ::testing::WithParamInterface<ShooterTouchCase> {};
 
 TEST_P(ShooterTouchTest, KillsTheHeroUnlessHeHasTheShield) {
-  const TouchCase& c = GetParam();
+  const ShooterTouchCase& c = GetParam();
   LoadGuard();
   Find("Guard")->name = c.name;
   Gm().powers = c.powers;
@@ -216,10 +217,10 @@ TEST_P(ShooterTouchTest, KillsTheHeroUnlessHeHasTheShield) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ShooterTouchTest,
-                         ::testing::Values(TouchCase{"NoPowers", 0, "Guard", true},
-                                           TouchCase{"OnePower", 1, "Guard", true},
-                                           TouchCase{"Shield", 2, "Guard", false},
-                                           TouchCase{"KillZone", 0, "Kill Zone", true}),
+                         ::testing::Values(ShooterTouchCase{"NoPowers", 0, "Guard", true},
+                                           ShooterTouchCase{"OnePower", 1, "Guard", true},
+                                           ShooterTouchCase{"Shield", 2, "Guard", false},
+                                           ShooterTouchCase{"KillZone", 0, "Kill Zone", true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ShooterTest, ThreeBulletsSlowItScoreTwiceEachAndCountOneTask) {
