@@ -157,6 +157,14 @@ def bubble():
     return d
 
 
+def line_bubble():
+    # Room for a spoken line of two short rows; the words are the scene's, drawn on top.
+    d = Doc(320, 130)
+    d.add(path("M20 6 L300 6 Q314 6 314 20 L314 86 Q314 100 300 100 L100 100 L70 126 L78 100"
+               " L20 100 Q6 100 6 86 L6 20 Q6 6 20 6Z", "#ffffff", O, 3))
+    return d
+
+
 def build():
     def save(rel, doc, desc, **kw):
         catalog.save(SECTION, rel, doc, desc, **kw)
@@ -188,6 +196,8 @@ def build():
     save("story/cave_mouth", cave_mouth(), "the mouth of the wolf's cave", pivot=(0.5, 0))
     save("story/trap_net", trap_net(), "the net over the trapped wolf", pivot=(0.5, 0))
     save("story/speech_bubble", bubble(), "a speech bubble", pivot=(0.25, 0))
+    save("story/speech_line", line_bubble(), "a speech bubble for a spoken line",
+         pivot=(0.23, 0))
 
 
 # ---------------------------------------------------------------- controllers
