@@ -1,0 +1,109 @@
+// A scene's load as the player waits for it: the scene file, its templates, wake-up and start,
+// and the first frame drawn and presented, with all the art that frame shows. In a window when
+// there is a display (run under xvfb-run for the figures of a machine without a GPU), and
+// offscreen always. Each with the art painted and not kept ("painted"), with an empty raster
+// cache that it fills ("cold"), and with the cache that run left ("warm"); cache_MiB is the
+// size of the scene's entries on disk.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/components/RenderEngine.h"
+#include "engine/core/Engine.h"
+#include "engine/gfx/RasterCache.h"
+#include "engine/gfx/Renderer.h"
+
+namespace {
+
+constexpr const char* kScenes[] = {
+    "MainMenu",  "World 1-1", "World 1-2", "WolfTrappedScene", "BunnyScene", "World 1-3",
+    "World 1-4", "World 1-5", "World 2-1", "World 2-2",        "World 2-3",
+};
+
+enum class Target { Window, Offscreen };
+enum class Cache { Painted, Cold, Warm };
+
+std::unique_ptr<fen::Renderer> MakeRenderer(Target target) {
+  if (target == Target::Offscreen) return fen::Renderer::CreateOffscreen(1280, 720);
+  return fen::Renderer::CreateWindowed({});
+}
+
+std::filesystem::path CacheFolder() {
+  return std::filesystem::temp_directory_path() / ("fen_bench_art_" + std::to_string(getpid()));
+}
+
+double FolderMiB(const std::filesystem::path& folder) {
+  std::error_code error;
+  double bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    bytes += double(entry.file_size(error));
+  return bytes / (1024.0 * 1024.0);
+}
+
+// Loads `scene` and draws and presents its first frame; false when it does not load.
+bool LoadAndDraw(const char* scene, Target target, Cache cache, benchmark::State* timed) {
+  if (timed) timed->PauseTiming();
+  auto engine = std::make_unique<fen::Engine>();
+  fen::InstallEngineSystems(*engine, true);
+  engine->LoadBuildList();
+  auto renderer = MakeRenderer(target);
+  if (!renderer) return false;
+  std::string folder = cache == Cache::Painted ? "" : CacheFolder().string();
+  renderer->Sprites().SetRasterCache(std::make_unique<fen::RasterCache>(folder));
+  auto* render = engine->GetSystem<fen::RenderEngine>();
+  render->SetRenderer(renderer.get());
+  if (timed) timed->ResumeTiming();
+  bool loaded = engine->LoadSceneNow(scene);
+  if (loaded) {
+    engine->Frame();
+    renderer->Present();
+  }
+  if (timed) timed->PauseTiming();
+  render->SetRenderer(nullptr);
+  engine.reset();
+  renderer.reset();
+  fen::Log::Clear();
+  if (cache == Cache::Cold) std::filesystem::remove_all(CacheFolder());
+  if (timed) timed->ResumeTiming();
+  return loaded;
+}
+
+void BM_LoadDrawn(benchmark::State& state, const char* scene, Target target, Cache cache) {
+  fen::Log::SetEcho(false);
+  if (target == Target::Window && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    return state.SkipWithError("no display (run under xvfb-run)");
+  std::filesystem::remove_all(CacheFolder());
+  // The warm runs find what a first run left.
+  if (cache == Cache::Warm && !LoadAndDraw(scene, target, Cache::Warm, nullptr))
+    return state.SkipWithError("the scene did not load");
+  for (auto _ : state)
+    if (!LoadAndDraw(scene, target, cache, &state))
+      return state.SkipWithError("the scene did not load");
+  if (cache == Cache::Warm) state.counters["cache_MiB"] = FolderMiB(CacheFolder());
+  std::filesystem::remove_all(CacheFolder());
+}
+
+const bool kRegistered = [] {
+  for (const char* scene : kScenes)
+    for (Target target : {Target::Window, Target::Offscreen})
+      for (Cache cache : {Cache::Painted, Cache::Cold, Cache::Warm}) {
+        std::string name = std::string("BM_LoadDrawn/") +
+                           (target == Target::Window ? "window/" : "offscreen/") +
+                           (cache == Cache::Painted ? "painted/"
+                            : cache == Cache::Cold  ? "cold/"
+                                                    : "warm/") +
+                           scene;
+        benchmark::RegisterBenchmark(name.c_str(), BM_LoadDrawn, scene, target, cache)
+            ->Unit(benchmark::kMillisecond);
+      }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Rasterised SVG art kept on disk between runs, so that a scene's first frame reads pixels
+// instead of painting every file again. An entry is named by a key made from the art file's
+// bytes, the raster scale, the largest texture side, librsvg's version and the entry format, so
+// changed art or a new librsvg simply misses. Entries are checked, never trusted: a header
+// with a magic, the format version, the key, the sizes and a checksum over header and pixels;
+// anything short, cut off, corrupt or mismatched is ignored with one log line naming the file,
+// removed, and painted afresh. Writes go to a temporary file renamed into place, so a crash
+// never leaves half an entry. A full or read-only disk costs only the cache: one log line, and
+// no more writes that run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+struct SDL_Surface;
+
+namespace fen {
+
+class RasterCache {
+ public:
+  static constexpr uint32_t kFormatVersion = 1;
+  // Art files past this size are painted every time rather than hashed.
+  static constexpr size_t kMaxArtFileBytes = 64u << 20;
+  // "FENNICK_ART_CACHE": unset for the user's cache folder, "off" for none, or a folder.
+  static constexpr const char* kFolderVariable = "FENNICK_ART_CACHE";
+
+  // The folder the environment asks for: FENNICK_ART_CACHE, else $XDG_CACHE_HOME/fennick/art,
+  // else ~/.cache/fennick/art. Empty (no cache) for "off", or when there is no home.
+  static std::string DefaultFolder();
+
+  using Digest = std::array<uint8_t, 32>;
+  // SHA-256 of an art file's bytes: the part of a key that says which art it is.
+  static Digest ContentDigest(std::string_view bytes);
+  // The art file's digest, or nullopt (with `error`) when it cannot be read or is too large.
+  static std::optional<Digest> FileDigest(const std::string& path, std::string& error);
+  // The key of that art painted at `scale` texture pixels per art pixel, no side past `maxSide`.
+  static Digest KeyOf(const Digest& content, float scale, int maxSide);
+
+  // An empty folder disables the cache: every lookup misses and nothing is written. The
+  // folder is made on the first write.
+  explicit RasterCache(std::string folder);
+
+  bool Enabled() const { return !folder_.empty(); }
+  const std::string& Folder() const { return folder_; }
+  // Where the entry for `key` lives.
+  std::string PathOf(const Digest& key) const;
+
+  struct Raster {
+    SDL_Surface* pixels = nullptr;  // ARGB8888, straight alpha; the caller frees it
+    Vec2 artSize;                   // the art's size in SVG user pixels when it was painted
+  };
+  // The stored raster, or nullopt: no entry, or one that failed a check (then logged and
+  // removed, so the next Store rewrites it).
+  std::optional<Raster> Find(const Digest& key);
+  // Throws the entry out: for a caller whose own checks it fails. Logs `why`.
+  void Discard(const Digest& key, const std::string& why);
+  // Keeps `pixels` (ARGB8888) under `key`. False when it could not be written; the first
+  // failure is logged and ends writing for this cache.
+  bool Store(const Digest& key, Vec2 artSize, const SDL_Surface* pixels);
+
+  int Hits() const { return hits_; }
+  int Misses() const { return misses_; }
+
+ private:
+  std::string folder_;
+  bool writable_ = true;
+  int hits_ = 0;
+  int misses_ = 0;
+  unsigned temporaries_ = 0;
+};
+
+}  // namespace fen
