@@ -47,14 +47,18 @@ double FolderMiB(const std::filesystem::path& folder) {
   return bytes / (1024.0 * 1024.0);
 }
 
-// Loads `scene` and draws and presents its first frame; false when it does not load.
-bool LoadAndDraw(const char* scene, Target target, Cache cache, benchmark::State* timed) {
+// Loads `scene` and draws and presents its first frame; why it could not, or empty.
+std::string LoadAndDraw(const char* scene, Target target, Cache cache, benchmark::State* timed) {
   if (timed) timed->PauseTiming();
   auto engine = std::make_unique<fen::Engine>();
   fen::InstallEngineSystems(*engine, true);
   engine->LoadBuildList();
   auto renderer = MakeRenderer(target);
-  if (!renderer) return false;
+  if (!renderer) {
+    std::string why = fen::Log::Lines().empty() ? "no renderer" : fen::Log::Lines().back().text;
+    if (timed) timed->ResumeTiming();
+    return why;
+  }
   std::string folder = cache == Cache::Painted ? "" : CacheFolder().string();
   renderer->Sprites().SetRasterCache(std::make_unique<fen::RasterCache>(folder));
   auto* render = engine->GetSystem<fen::RenderEngine>();
@@ -72,7 +76,7 @@ bool LoadAndDraw(const char* scene, Target target, Cache cache, benchmark::State
   fen::Log::Clear();
   if (cache == Cache::Cold) std::filesystem::remove_all(CacheFolder());
   if (timed) timed->ResumeTiming();
-  return loaded;
+  return loaded ? "" : "the scene did not load";
 }
 
 void BM_LoadDrawn(benchmark::State& state, const char* scene, Target target, Cache cache) {
@@ -81,11 +85,16 @@ void BM_LoadDrawn(benchmark::State& state, const char* scene, Target target, Cac
     return state.SkipWithError("no display (run under xvfb-run)");
   std::filesystem::remove_all(CacheFolder());
   // The warm runs find what a first run left.
-  if (cache == Cache::Warm && !LoadAndDraw(scene, target, Cache::Warm, nullptr))
-    return state.SkipWithError("the scene did not load");
-  for (auto _ : state)
-    if (!LoadAndDraw(scene, target, cache, &state))
-      return state.SkipWithError("the scene did not load");
+  std::string failure;
+  if (cache == Cache::Warm) failure = LoadAndDraw(scene, target, Cache::Warm, nullptr);
+  if (!failure.empty()) state.SkipWithError(failure.c_str());  // the loop is then skipped
+  for (auto _ : state) {
+    failure = LoadAndDraw(scene, target, cache, &state);
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
+  }
   if (cache == Cache::Warm) state.counters["cache_MiB"] = FolderMiB(CacheFolder());
   std::filesystem::remove_all(CacheFolder());
 }

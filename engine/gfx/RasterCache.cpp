@@ -244,10 +244,14 @@ void RasterCache::Discard(const Digest& key, const std::string& why) {
 }
 
 bool RasterCache::Store(const Digest& key, Vec2 artSize, const SDL_Surface* pixels) {
-  if (!Enabled() || !writable_) return false;
-  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || pixels->w <= 0 ||
-      pixels->h <= 0 || SDL_MUSTLOCK(pixels))
+  ReportWriteFailure();
+  if (!Enabled() || !pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      pixels->w <= 0 || pixels->h <= 0 || SDL_MUSTLOCK(pixels))
     return false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!writable_) return false;
+  }
   Header h;
   h.version = kFormatVersion;
   h.width = uint32_t(pixels->w);
@@ -255,52 +259,105 @@ bool RasterCache::Store(const Digest& key, Vec2 artSize, const SDL_Surface* pixe
   h.artWidth = artSize.x;
   h.artHeight = artSize.y;
   h.key = key;
+  Pending entry;
+  entry.path = PathOf(key);
+  entry.temporary =
+      entry.path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(temporaries_++);
   const size_t row = size_t(pixels->w) * 4;
-  std::vector<uint8_t> bytes(kHeaderBytes + row * size_t(pixels->h));
-  WriteHeader(bytes.data(), h);
+  entry.bytes.resize(kHeaderBytes + row * size_t(pixels->h));
+  WriteHeader(entry.bytes.data(), h);
   for (int y = 0; y < pixels->h; ++y)
-    std::memcpy(bytes.data() + kHeaderBytes + row * size_t(y),
+    std::memcpy(entry.bytes.data() + kHeaderBytes + row * size_t(y),
                 static_cast<const uint8_t*>(pixels->pixels) + size_t(y) * size_t(pixels->pitch),
                 row);
-  Checksum sum;
-  sum.Add(bytes.data(), kChecksumAt);
-  sum.Add(bytes.data() + kHeaderBytes, bytes.size() - kHeaderBytes);
-  Put(bytes.data() + kChecksumAt, sum.Value());
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.push_back(std::move(entry));
+  if (!writer_.joinable()) writer_ = std::thread([this] { WriteLoop(); });
+  wake_.notify_one();
+  return true;
+}
 
-  std::string path = PathOf(key);
-  auto fail = [&](const std::string& what) {
-    Log::Error("art cache: cannot write " + path + ": " + what +
-               "; art is painted afresh and not kept for the rest of this run");
-    writable_ = false;
-    return false;
-  };
+void RasterCache::Flush() {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !writing_; });
+  }
+  ReportWriteFailure();
+}
+
+RasterCache::~RasterCache() {
+  Flush();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  if (writer_.joinable()) writer_.join();
+}
+
+void RasterCache::ReportWriteFailure() {
+  std::string failure;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failure.swap(writeFailure_);
+  }
+  if (!failure.empty()) Log::Error(failure);
+}
+
+void RasterCache::WriteLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, and nothing left
+    Pending entry = std::move(queue_.front());
+    queue_.pop_front();
+    if (writable_) {
+      writing_ = true;
+      lock.unlock();
+      std::string failure = Write(folder_, entry);
+      lock.lock();
+      writing_ = false;
+      if (!failure.empty() && writable_) {
+        writable_ = false;
+        writeFailure_ = "art cache: cannot write " + entry.path + ": " + failure +
+                        "; art is painted afresh and not kept for the rest of this run";
+      }
+    }
+    if (queue_.empty()) idle_.notify_all();
+  }
+}
+
+std::string RasterCache::Write(const std::string& folder, Pending& entry) {
+  Checksum sum;
+  sum.Add(entry.bytes.data(), kChecksumAt);
+  sum.Add(entry.bytes.data() + kHeaderBytes, entry.bytes.size() - kHeaderBytes);
+  Put(entry.bytes.data() + kChecksumAt, sum.Value());
+
   std::error_code dirError;
-  std::filesystem::create_directories(folder_, dirError);
-  if (dirError) return fail("cannot make the folder (" + dirError.message() + ")");
+  std::filesystem::create_directories(folder, dirError);
+  if (dirError) return "cannot make the folder (" + dirError.message() + ")";
   // Written aside and renamed into place: readers see a whole entry or none.
-  std::string temporary =
-      path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(temporaries_++);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return fail(LastError());
+  std::FILE* file = std::fopen(entry.temporary.c_str(), "wb");
+  if (!file) return LastError();
   errno = 0;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  std::string writeError = written ? "" : LastError();
+  bool written = std::fwrite(entry.bytes.data(), 1, entry.bytes.size(), file) == entry.bytes.size();
+  std::string failure = written ? "" : LastError();
   errno = 0;
   if (std::fclose(file) != 0 && written) {
     written = false;
-    writeError = LastError();
+    failure = LastError();
   }
   std::error_code ignored;
   if (!written) {
-    std::filesystem::remove(temporary, ignored);
-    return fail(writeError);
+    std::filesystem::remove(entry.temporary, ignored);
+    return failure;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::string renameError = LastError();
-    std::filesystem::remove(temporary, ignored);
-    return fail(renameError);
+  if (std::rename(entry.temporary.c_str(), entry.path.c_str()) != 0) {
+    failure = LastError();
+    std::filesystem::remove(entry.temporary, ignored);
+    return failure;
   }
-  return true;
+  return "";
 }
 
 }  // namespace fen

@@ -4,16 +4,22 @@
 // changed art or a new librsvg simply misses. Entries are checked, never trusted: a header
 // with a magic, the format version, the key, the sizes and a checksum over header and pixels;
 // anything short, cut off, corrupt or mismatched is ignored with one log line naming the file,
-// removed, and painted afresh. Writes go to a temporary file renamed into place, so a crash
+// removed, and painted afresh. Entries are written by a thread of their own, so a first run
+// does not wait for the disk; each goes to a temporary file renamed into place, so a crash
 // never leaves half an entry. A full or read-only disk costs only the cache: one log line, and
-// no more writes that run.
+// no more writes that run. Only file work leaves the calling thread: nothing the game sees.
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -44,6 +50,10 @@ class RasterCache {
   // An empty folder disables the cache: every lookup misses and nothing is written. The
   // folder is made on the first write.
   explicit RasterCache(std::string folder);
+  // Waits for the writes still queued.
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
 
   bool Enabled() const { return !folder_.empty(); }
   const std::string& Folder() const { return folder_; }
@@ -59,19 +69,38 @@ class RasterCache {
   std::optional<Raster> Find(const Digest& key);
   // Throws the entry out: for a caller whose own checks it fails. Logs `why`.
   void Discard(const Digest& key, const std::string& why);
-  // Keeps `pixels` (ARGB8888) under `key`. False when it could not be written; the first
-  // failure is logged and ends writing for this cache.
+  // Queues a copy of `pixels` (ARGB8888) to be kept under `key`. False when writing has
+  // stopped or the surface is not one the cache keeps. The first write that fails is logged
+  // (by the next call from this thread) and ends writing for this cache.
   bool Store(const Digest& key, Vec2 artSize, const SDL_Surface* pixels);
+  // Returns once every queued entry is on disk or has failed, and logs a failure.
+  void Flush();
 
   int Hits() const { return hits_; }
   int Misses() const { return misses_; }
 
  private:
+  struct Pending {
+    std::string path, temporary;
+    std::vector<uint8_t> bytes;  // header without its checksum, then the pixels
+  };
+  void WriteLoop();
+  static std::string Write(const std::string& folder, Pending& entry);  // why it failed, or ""
+  void ReportWriteFailure();
+
   std::string folder_;
-  bool writable_ = true;
   int hits_ = 0;
   int misses_ = 0;
   unsigned temporaries_ = 0;
+
+  std::mutex mutex_;  // guards what follows
+  std::condition_variable wake_, idle_;
+  std::deque<Pending> queue_;
+  bool writing_ = false;  // the writer holds an entry
+  bool writable_ = true;
+  bool stopping_ = false;
+  std::string writeFailure_;  // the writer's, until logged by the owner's thread
+  std::thread writer_;        // started with the first write
 };
 
 }  // namespace fen

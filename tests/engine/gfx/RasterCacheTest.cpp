@@ -79,6 +79,7 @@ class RasterCacheTest : public ::testing::Test {
     const Sprite* sprite = run.library->Get(name);
     EXPECT_FALSE(sprite->placeholder);
     run.texture = sprite->texture;
+    run.library->GetRasterCache()->Flush();  // entries are written on a thread of their own
     return run;
   }
 
@@ -208,6 +209,7 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenCostsOnlyTheCache) {
   WriteBytes(cacheDir, "a file where the folder should be");
   Run run = Start();
   const Sprite* other = run.library->Get("other.svg");
+  run.library->GetRasterCache()->Flush();
   EXPECT_FALSE(other->placeholder);
   EXPECT_EQ(run.library->RasterCount(), 2);
   EXPECT_EQ(PixelsOf(*other->texture), PixelsOf(*run.texture));
