@@ -3,11 +3,13 @@
 // there is a display (run under xvfb-run for the figures of a machine without a GPU), and
 // offscreen always. Each with the art painted and not kept ("painted"), with an empty raster
 // cache that it fills ("cold"), and with the cache that run left ("warm"); cache_MiB is the
-// size of the scene's entries on disk.
+// size of the scene's entries on disk. The *_ms counters split the time by step.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,7 +34,12 @@ enum class Cache { Painted, Cold, Warm };
 
 std::unique_ptr<fen::Renderer> MakeRenderer(Target target) {
   if (target == Target::Offscreen) return fen::Renderer::CreateOffscreen(1280, 720);
-  return fen::Renderer::CreateWindowed({});
+  // A window opened and closed many times over refuses now and then under Xvfb; try again.
+  for (int attempt = 0;; ++attempt) {
+    auto window = fen::Renderer::CreateWindowed({});
+    if (window || attempt == 3) return window;
+    SDL_Delay(50);
+  }
 }
 
 std::filesystem::path CacheFolder() {
@@ -47,8 +54,23 @@ double FolderMiB(const std::filesystem::path& folder) {
   return bytes / (1024.0 * 1024.0);
 }
 
+// Milliseconds spent in each step, summed over the iterations: the scene's load, its first
+// frame (where the art is loaded) and that frame's present; then, untimed, a second frame and
+// present, which show what the first would cost with every piece of art already at hand.
+struct Phases {
+  double load = 0, frame = 0, present = 0, next = 0;
+};
+
+double MillisSince(std::chrono::steady_clock::time_point& from) {
+  auto now = std::chrono::steady_clock::now();
+  double ms = std::chrono::duration<double, std::milli>(now - from).count();
+  from = now;
+  return ms;
+}
+
 // Loads `scene` and draws and presents its first frame; why it could not, or empty.
-std::string LoadAndDraw(const char* scene, Target target, Cache cache, benchmark::State* timed) {
+std::string LoadAndDraw(const char* scene, Target target, Cache cache, benchmark::State* timed,
+                        Phases* phases = nullptr) {
   if (timed) timed->PauseTiming();
   auto engine = std::make_unique<fen::Engine>();
   fen::InstallEngineSystems(*engine, true);
@@ -64,12 +86,29 @@ std::string LoadAndDraw(const char* scene, Target target, Cache cache, benchmark
   auto* render = engine->GetSystem<fen::RenderEngine>();
   render->SetRenderer(renderer.get());
   if (timed) timed->ResumeTiming();
+  auto clock = std::chrono::steady_clock::now();
+  Phases spent;
   bool loaded = engine->LoadSceneNow(scene);
+  spent.load = MillisSince(clock);
   if (loaded) {
     engine->Frame();
+    spent.frame = MillisSince(clock);
     renderer->Present();
+    spent.present = MillisSince(clock);
   }
   if (timed) timed->PauseTiming();
+  if (loaded) {
+    MillisSince(clock);
+    engine->Frame();
+    renderer->Present();
+    spent.next = MillisSince(clock);
+  }
+  if (phases) {
+    phases->load += spent.load;
+    phases->frame += spent.frame;
+    phases->present += spent.present;
+    phases->next += spent.next;
+  }
   render->SetRenderer(nullptr);
   engine.reset();
   renderer.reset();
@@ -88,13 +127,21 @@ void BM_LoadDrawn(benchmark::State& state, const char* scene, Target target, Cac
   std::string failure;
   if (cache == Cache::Warm) failure = LoadAndDraw(scene, target, Cache::Warm, nullptr);
   if (!failure.empty()) state.SkipWithError(failure.c_str());  // the loop is then skipped
+  Phases phases;
   for (auto _ : state) {
-    failure = LoadAndDraw(scene, target, cache, &state);
+    failure = LoadAndDraw(scene, target, cache, &state, &phases);
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());
       break;
     }
   }
+  auto average = [&](double ms) {
+    return benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["load_ms"] = average(phases.load);
+  state.counters["frame_ms"] = average(phases.frame);
+  state.counters["present_ms"] = average(phases.present);
+  state.counters["next_frame_ms"] = average(phases.next);
   if (cache == Cache::Warm) state.counters["cache_MiB"] = FolderMiB(CacheFolder());
   std::filesystem::remove_all(CacheFolder());
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -115,13 +116,13 @@ RasterCache::Digest Sha256(std::initializer_list<std::string_view> parts) {
   return digest;
 }
 
-// Why the entry in `file` cannot be used, or empty with `surface` holding its pixels.
+// Why the entry in `file` cannot be used, or empty with `raster` holding its pixels.
 std::string ReadEntry(std::FILE* file, const std::string& path, const RasterCache::Digest& key,
-                      Header& h, SDL_Surface*& surface) {
+                      RasterCache::Raster& raster) {
   uint8_t head[kHeaderBytes];
   if (std::fread(head, 1, kHeaderBytes, file) != kHeaderBytes) return "shorter than its header";
   if (std::memcmp(head, kMagic, sizeof kMagic) != 0) return "not an art cache entry";
-  h = ReadHeader(head);
+  Header h = ReadHeader(head);
   if (h.version != RasterCache::kFormatVersion)
     return "entry format " + std::to_string(h.version) + ", not " +
            std::to_string(RasterCache::kFormatVersion);
@@ -135,16 +136,20 @@ std::string ReadEntry(std::FILE* file, const std::string& path, const RasterCach
   if (sizeError || fileBytes != kHeaderBytes + pixelBytes)
     return std::to_string(fileBytes) + " bytes, not the " +
            std::to_string(kHeaderBytes + pixelBytes) + " its header gives";
-  surface =
-      SDL_CreateRGBSurfaceWithFormat(0, int(h.width), int(h.height), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface || surface->pitch != int(h.width) * 4)
-    return std::string("no surface for it: ") + SDL_GetError();
-  if (std::fread(surface->pixels, 1, pixelBytes, file) != pixelBytes)
+  // Not zeroed first: every byte is read over at once.
+  raster.memory.reset(new (std::nothrow) uint8_t[pixelBytes]);
+  if (!raster.memory) return "no memory for its pixels";
+  if (std::fread(raster.memory.get(), 1, pixelBytes, file) != pixelBytes)
     return "cut short while reading";
   Checksum sum;
   sum.Add(head, kChecksumAt);
-  sum.Add(static_cast<const uint8_t*>(surface->pixels), pixelBytes);
+  sum.Add(raster.memory.get(), pixelBytes);
   if (sum.Value() != h.checksum) return "its checksum does not match its pixels";
+  raster.pixels =
+      SDL_CreateRGBSurfaceWithFormatFrom(raster.memory.get(), int(h.width), int(h.height), 32,
+                                         int(h.width) * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!raster.pixels) return std::string("no surface for it: ") + SDL_GetError();
+  raster.artSize = {h.artWidth, h.artHeight};
   return "";
 }
 
@@ -214,6 +219,15 @@ std::string RasterCache::PathOf(const Digest& key) const {
   return folder_ + "/" + name + ".raster";
 }
 
+RasterCache::Raster::Raster(Raster&& other) noexcept
+    : pixels(other.pixels), artSize(other.artSize), memory(std::move(other.memory)) {
+  other.pixels = nullptr;
+}
+
+RasterCache::Raster::~Raster() {
+  if (pixels) SDL_FreeSurface(pixels);  // before the memory it shows
+}
+
 std::optional<RasterCache::Raster> RasterCache::Find(const Digest& key) {
   if (!Enabled()) return std::nullopt;
   std::string path = PathOf(key);
@@ -222,17 +236,15 @@ std::optional<RasterCache::Raster> RasterCache::Find(const Digest& key) {
     ++misses_;
     return std::nullopt;
   }
-  SDL_Surface* surface = nullptr;
-  Header h;
-  std::string problem = ReadEntry(file, path, key, h, surface);
+  std::optional<Raster> raster(std::in_place);
+  std::string problem = ReadEntry(file, path, key, *raster);
   std::fclose(file);
   if (!problem.empty()) {
-    if (surface) SDL_FreeSurface(surface);
     Discard(key, problem);
     return std::nullopt;
   }
   ++hits_;
-  return Raster{surface, {h.artWidth, h.artHeight}};
+  return raster;
 }
 
 void RasterCache::Discard(const Digest& key, const std::string& why) {

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -60,9 +61,16 @@ class RasterCache {
   // Where the entry for `key` lives.
   std::string PathOf(const Digest& key) const;
 
+  // A stored raster: a surface over pixel memory of its own, freed with it.
   struct Raster {
-    SDL_Surface* pixels = nullptr;  // ARGB8888, straight alpha; the caller frees it
+    Raster() = default;
+    Raster(Raster&& other) noexcept;
+    Raster& operator=(Raster&&) = delete;
+    ~Raster();
+
+    SDL_Surface* pixels = nullptr;  // ARGB8888, straight alpha
     Vec2 artSize;                   // the art's size in SVG user pixels when it was painted
+    std::unique_ptr<uint8_t[]> memory;
   };
   // The stored raster, or nullopt: no entry, or one that failed a check (then logged and
   // removed, so the next Store rewrites it).

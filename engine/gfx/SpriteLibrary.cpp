@@ -169,7 +169,6 @@ bool SpriteLibrary::RasterizeFromCache(ImageRecord& record, float scale) {
       record.texture = std::make_unique<Texture>(raster->artSize.x, raster->artSize.y);
     ok = record.texture->Upload(renderer_, raster->pixels, error, keepPixels_);
   }
-  SDL_FreeSurface(raster->pixels);
   return ok;
 }
 
