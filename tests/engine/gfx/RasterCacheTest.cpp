@@ -131,13 +131,38 @@ TEST_F(RasterCacheTest, ChangedArtOrAnotherScaleIsPaintedAndKeptBesideTheOld) {
   EXPECT_EQ(Entries().size(), 3u);
 }
 
-TEST_F(RasterCacheTest, ARezoomLaterInTheRunAlsoGoesThroughTheCache) {
-  Start(150);  // leaves the zoomed entry
+TEST_F(RasterCacheTest, ARezoomLaterInTheRunPaintsArtThatCameFromTheCache) {
+  Start();
+  Run run = Start();  // from the cache: the file was never parsed
+  ASSERT_EQ(run.library->RasterCount(), 0);
+  run.library->SetPixelsPerWorldUnit(200);
+  EXPECT_EQ(run.library->RasterCount(), 1);
+  EXPECT_EQ(run.texture->Width(), 80);
+  EXPECT_EQ(run.texture->ArtWidth(), 40);
+  run.library->SetPixelsPerWorldUnit(100);  // back to a size the cache holds
+  EXPECT_EQ(run.library->RasterCount(), 1);
+  EXPECT_EQ(run.texture->Width(), 40);
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(RasterCacheTest, AWholeEntryOfTheWrongSizeForItsArtIsThrownOut) {
+  std::string error;
+  std::optional<RasterCache::Digest> content =
+      RasterCache::FileDigest((root / "art.svg").string(), error);
+  ASSERT_TRUE(content) << error;
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  {
+    RasterCache cache(cacheDir.string());
+    ASSERT_TRUE(cache.Store(RasterCache::KeyOf(*content, 1.0f, SpriteLibrary::kMaxTextureSize),
+                            {40, 20}, small));
+  }
+  SDL_FreeSurface(small);
+
   Run run = Start();
-  run.library->SetPixelsPerWorldUnit(150);
-  EXPECT_EQ(run.library->RasterCount(), 1);  // only the first, uncached size was painted
-  EXPECT_EQ(run.texture->Width(), 60);
-  EXPECT_EQ(run.library->GetRasterCache()->Hits(), 1);
+  EXPECT_EQ(run.library->RasterCount(), 1);
+  EXPECT_EQ(run.texture->Width(), 40);
+  EXPECT_TRUE(Log::ContainsError("does not match its art"));
+  EXPECT_EQ(Start().library->RasterCount(), 0);  // and the painted one took its place
 }
 
 struct Damage {
