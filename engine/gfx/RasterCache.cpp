@@ -7,7 +7,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -207,7 +209,8 @@ RasterCache::Digest RasterCache::KeyOf(const Digest& content, float scale, int m
                  std::string_view(reinterpret_cast<const char*>(facts), sizeof facts)});
 }
 
-RasterCache::RasterCache(std::string folder) : folder_(std::move(folder)) {}
+RasterCache::RasterCache(std::string folder, uintmax_t maxFolderBytes)
+    : folder_(std::move(folder)), maxFolderBytes_(maxFolderBytes) {}
 
 std::string RasterCache::PathOf(const Digest& key) const {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -244,6 +247,9 @@ std::optional<RasterCache::Raster> RasterCache::Find(const Digest& key) {
     return std::nullopt;
   }
   ++hits_;
+  // Marks it as used, for trimming; a folder that cannot be written simply keeps the old time.
+  std::error_code ignored;
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
   return raster;
 }
 
@@ -317,6 +323,7 @@ void RasterCache::ReportWriteFailure() {
 }
 
 void RasterCache::WriteLoop() {
+  Trim(folder_, maxFolderBytes_);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -336,6 +343,44 @@ void RasterCache::WriteLoop() {
       }
     }
     if (queue_.empty()) idle_.notify_all();
+  }
+}
+
+void RasterCache::Trim(const std::string& folder, uintmax_t maxBytes) {
+  namespace fs = std::filesystem;
+  struct Found {
+    fs::path path;
+    fs::file_time_type used;
+    uintmax_t bytes;
+  };
+  std::vector<Found> entries;
+  uintmax_t total = 0;
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& p = it->path();
+    std::string name = p.filename().string();
+    std::error_code fileError;
+    fs::file_time_type used = fs::last_write_time(p, fileError);
+    if (fileError || !it->is_regular_file(fileError)) continue;
+    // A temporary this old was left by a run that crashed or lost its disk mid-write.
+    if (name.find(".raster.tmp") != std::string::npos) {
+      if (now - used > std::chrono::minutes(10)) fs::remove(p, fileError);
+      continue;
+    }
+    if (p.extension() != ".raster") continue;
+    uintmax_t bytes = it->file_size(fileError);
+    if (fileError) continue;
+    entries.push_back({p, used, bytes});
+    total += bytes;
+  }
+  if (total <= maxBytes) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const Found& a, const Found& b) { return a.used < b.used; });
+  for (const Found& e : entries) {
+    if (total <= maxBytes) break;
+    std::error_code removeError;
+    if (fs::remove(e.path, removeError)) total -= e.bytes;
   }
 }
 

@@ -35,6 +35,9 @@ class RasterCache {
   static constexpr size_t kMaxArtFileBytes = 64u << 20;
   // "FENNICK_ART_CACHE": unset for the user's cache folder, "off" for none, or a folder.
   static constexpr const char* kFolderVariable = "FENNICK_ART_CACHE";
+  // Every window size keeps its own entries (about 10 MiB a level), so the folder is held
+  // under this: a run that writes first removes the entries used longest ago.
+  static constexpr uintmax_t kMaxFolderBytes = 512u << 20;
 
   // The folder the environment asks for: FENNICK_ART_CACHE, else $XDG_CACHE_HOME/fennick/art,
   // else ~/.cache/fennick/art. Empty (no cache) for "off", or when there is no home.
@@ -49,8 +52,8 @@ class RasterCache {
   static Digest KeyOf(const Digest& content, float scale, int maxSide);
 
   // An empty folder disables the cache: every lookup misses and nothing is written. The
-  // folder is made on the first write.
-  explicit RasterCache(std::string folder);
+  // folder is made on the first write. Only the cache's own files in it are ever removed.
+  explicit RasterCache(std::string folder, uintmax_t maxFolderBytes = kMaxFolderBytes);
   // Waits for the writes still queued.
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
@@ -94,9 +97,11 @@ class RasterCache {
   };
   void WriteLoop();
   static std::string Write(const std::string& folder, Pending& entry);  // why it failed, or ""
+  static void Trim(const std::string& folder, uintmax_t maxBytes);
   void ReportWriteFailure();
 
   std::string folder_;
+  uintmax_t maxFolderBytes_;
   int hits_ = 0;
   int misses_ = 0;
   unsigned temporaries_ = 0;

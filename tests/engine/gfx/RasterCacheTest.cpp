@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -75,7 +76,7 @@ class RasterCacheTest : public ::testing::Test {
     run.library = std::make_unique<SpriteLibrary>(device->Sdl(), root.string());
     run.library->SetKeepPixels(true);
     run.library->SetPixelsPerWorldUnit(pixelsPerWorldUnit);
-    run.library->SetRasterCache(std::make_unique<RasterCache>(cacheDir.string()));
+    run.library->SetRasterCache(std::make_unique<RasterCache>(cacheDir.string(), cacheLimit));
     const Sprite* sprite = run.library->Get(name);
     EXPECT_FALSE(sprite->placeholder);
     run.texture = sprite->texture;
@@ -91,6 +92,7 @@ class RasterCacheTest : public ::testing::Test {
   }
 
   fs::path root, cacheDir;
+  uintmax_t cacheLimit = RasterCache::kMaxFolderBytes;
   std::unique_ptr<GraphicsDevice> device;
 };
 
@@ -241,6 +243,40 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenCostsOnlyTheCache) {
   ASSERT_EQ(Log::Lines().size(), 1u);  // one line, not one per file
   EXPECT_TRUE(Log::ContainsError("art cache: cannot write"));
   EXPECT_TRUE(fs::is_regular_file(cacheDir));
+}
+
+TEST_F(RasterCacheTest, AFullFolderLosesTheEntriesUsedLongestAgoAndNothingElse) {
+  Start(100);
+  Start(150);
+  Start(200);
+  ASSERT_EQ(Entries().size(), 3u);
+  auto entryOfWidth = [&](uint32_t width) {
+    for (const fs::path& p : Entries()) {
+      std::string bytes = ReadBytes(p);
+      uint32_t w = 0;
+      std::memcpy(&w, bytes.data() + 12, 4);
+      if (w == width) return p;
+    }
+    return fs::path();
+  };
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const fs::path& p : Entries()) fs::last_write_time(p, longAgo);
+  fs::last_write_time(entryOfWidth(40), longAgo - std::chrono::hours(1));
+  Start(150);  // a hit marks the 60-pixel entry as used: now the newest
+  WriteBytes(cacheDir / "notes.txt", "not the cache's");
+  const fs::path leftover = cacheDir / "0123.raster.tmp99-0";  // from a run that crashed
+  WriteBytes(leftover, "half");
+  fs::last_write_time(leftover, longAgo);
+
+  // Room for two entries: the run that writes the 250-scale one first trims the folder.
+  cacheLimit = fs::file_size(entryOfWidth(60)) + fs::file_size(entryOfWidth(80));
+  Start(250);
+  EXPECT_TRUE(entryOfWidth(40).empty());  // used longest ago, and removing it was enough
+  EXPECT_FALSE(entryOfWidth(60).empty());
+  EXPECT_FALSE(entryOfWidth(80).empty());
+  EXPECT_FALSE(entryOfWidth(100).empty());
+  EXPECT_TRUE(fs::exists(cacheDir / "notes.txt"));
+  EXPECT_FALSE(fs::exists(leftover));
 }
 
 class ScopedEnv {
