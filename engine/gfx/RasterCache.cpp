@@ -261,15 +261,17 @@ void RasterCache::Discard(const Digest& key, const std::string& why) {
   std::filesystem::remove(path, ignored);
 }
 
-bool RasterCache::Store(const Digest& key, Vec2 artSize, const SDL_Surface* pixels) {
+void RasterCache::FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+bool RasterCache::Store(const Digest& key, Vec2 artSize, SDL_Surface* pixels) {
   ReportWriteFailure();
+  Pending entry;
+  entry.pixels.reset(pixels);
   if (!Enabled() || !pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 ||
       pixels->w <= 0 || pixels->h <= 0 || SDL_MUSTLOCK(pixels))
     return false;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!writable_) return false;
-  }
   Header h;
   h.version = kFormatVersion;
   h.width = uint32_t(pixels->w);
@@ -277,18 +279,13 @@ bool RasterCache::Store(const Digest& key, Vec2 artSize, const SDL_Surface* pixe
   h.artWidth = artSize.x;
   h.artHeight = artSize.y;
   h.key = key;
-  Pending entry;
+  static_assert(sizeof entry.header == kHeaderBytes);
+  WriteHeader(entry.header.data(), h);
   entry.path = PathOf(key);
   entry.temporary =
       entry.path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(temporaries_++);
-  const size_t row = size_t(pixels->w) * 4;
-  entry.bytes.resize(kHeaderBytes + row * size_t(pixels->h));
-  WriteHeader(entry.bytes.data(), h);
-  for (int y = 0; y < pixels->h; ++y)
-    std::memcpy(entry.bytes.data() + kHeaderBytes + row * size_t(y),
-                static_cast<const uint8_t*>(pixels->pixels) + size_t(y) * size_t(pixels->pitch),
-                row);
   std::lock_guard<std::mutex> lock(mutex_);
+  if (!writable_) return false;
   queue_.push_back(std::move(entry));
   if (!writer_.joinable()) writer_ = std::thread([this] { WriteLoop(); });
   wake_.notify_one();
@@ -385,10 +382,22 @@ void RasterCache::Trim(const std::string& folder, uintmax_t maxBytes) {
 }
 
 std::string RasterCache::Write(const std::string& folder, Pending& entry) {
+  const SDL_Surface* pixels = entry.pixels.get();
+  const size_t row = size_t(pixels->w) * 4;
+  auto rowAt = [&](int y) {
+    return static_cast<const uint8_t*>(pixels->pixels) + size_t(y) * size_t(pixels->pitch);
+  };
   Checksum sum;
-  sum.Add(entry.bytes.data(), kChecksumAt);
-  sum.Add(entry.bytes.data() + kHeaderBytes, entry.bytes.size() - kHeaderBytes);
-  Put(entry.bytes.data() + kChecksumAt, sum.Value());
+  sum.Add(entry.header.data(), kChecksumAt);
+  if (size_t(pixels->pitch) == row) {
+    sum.Add(rowAt(0), row * size_t(pixels->h));
+  } else {
+    // The checksum runs over 32-byte blocks, so rows are summed as one run of bytes.
+    std::vector<uint8_t> packed(row * size_t(pixels->h));
+    for (int y = 0; y < pixels->h; ++y) std::memcpy(packed.data() + row * size_t(y), rowAt(y), row);
+    sum.Add(packed.data(), packed.size());
+  }
+  Put(entry.header.data() + kChecksumAt, sum.Value());
 
   std::error_code dirError;
   std::filesystem::create_directories(folder, dirError);
@@ -397,7 +406,9 @@ std::string RasterCache::Write(const std::string& folder, Pending& entry) {
   std::FILE* file = std::fopen(entry.temporary.c_str(), "wb");
   if (!file) return LastError();
   errno = 0;
-  bool written = std::fwrite(entry.bytes.data(), 1, entry.bytes.size(), file) == entry.bytes.size();
+  bool written = std::fwrite(entry.header.data(), 1, kHeaderBytes, file) == kHeaderBytes;
+  for (int y = 0; written && y < pixels->h; ++y)
+    written = std::fwrite(rowAt(y), 1, row, file) == row;
   std::string failure = written ? "" : LastError();
   errno = 0;
   if (std::fclose(file) != 0 && written) {

@@ -80,10 +80,11 @@ class RasterCache {
   std::optional<Raster> Find(const Digest& key);
   // Throws the entry out: for a caller whose own checks it fails. Logs `why`.
   void Discard(const Digest& key, const std::string& why);
-  // Queues a copy of `pixels` (ARGB8888) to be kept under `key`. False when writing has
-  // stopped or the surface is not one the cache keeps. The first write that fails is logged
-  // (by the next call from this thread) and ends writing for this cache.
-  bool Store(const Digest& key, Vec2 artSize, const SDL_Surface* pixels);
+  // Queues `pixels` (ARGB8888) to be kept under `key`, and takes them: the cache frees the
+  // surface, whether it keeps it or not. False when writing has stopped or the surface is not
+  // one the cache keeps. The first write that fails is logged (by the next call from this
+  // thread) and ends writing for this cache.
+  bool Store(const Digest& key, Vec2 artSize, SDL_Surface* pixels);
   // Returns once every queued entry is on disk or has failed, and logs a failure.
   void Flush();
 
@@ -91,9 +92,13 @@ class RasterCache {
   int Misses() const { return misses_; }
 
  private:
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
   struct Pending {
     std::string path, temporary;
-    std::vector<uint8_t> bytes;  // header without its checksum, then the pixels
+    std::array<uint8_t, 72> header{};  // without its checksum until written
+    std::unique_ptr<SDL_Surface, FreeSurface> pixels;
   };
   void WriteLoop();
   static std::string Write(const std::string& folder, Pending& entry);  // why it failed, or ""

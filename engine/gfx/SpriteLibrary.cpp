@@ -143,9 +143,10 @@ bool SpriteLibrary::Rasterize(ImageRecord& record, std::string& error) {
   if (!surface) return false;
   bool ok = record.texture->Upload(renderer_, surface, error, keepPixels_);
   ++rasterCount_;
-  if (ok && cache_ && record.content)
+  if (ok && cache_ && record.content)  // the cache takes the surface
     cache_->Store(RasterCache::KeyOf(*record.content, scale, kMaxTextureSize), art, surface);
-  SDL_FreeSurface(surface);
+  else
+    SDL_FreeSurface(surface);
   return ok;
 }
 

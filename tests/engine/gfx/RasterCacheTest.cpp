@@ -158,7 +158,6 @@ TEST_F(RasterCacheTest, AWholeEntryOfTheWrongSizeForItsArtIsThrownOut) {
     ASSERT_TRUE(cache.Store(RasterCache::KeyOf(*content, 1.0f, SpriteLibrary::kMaxTextureSize),
                             {40, 20}, small));
   }
-  SDL_FreeSurface(small);
 
   Run run = Start();
   EXPECT_EQ(run.library->RasterCount(), 1);
