@@ -14,10 +14,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/components/RenderEngine.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/RasterCache.h"
 #include "engine/gfx/Renderer.h"
@@ -145,6 +147,25 @@ void BM_LoadDrawn(benchmark::State& state, const char* scene, Target target, Cac
   if (cache == Cache::Warm) state.counters["cache_MiB"] = FolderMiB(CacheFolder());
   std::filesystem::remove_all(CacheFolder());
 }
+
+// The part of a lookup that reads the art itself: every SVG file of the game read and hashed
+// for its key.
+void BM_ArtDigests(benchmark::State& state) {
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(fen::Assets::ContentDir()))
+    if (e.path().extension() == ".svg") files.push_back(e.path().string());
+  double bytes = 0;
+  for (auto _ : state) {
+    for (const std::string& f : files) {
+      std::string error;
+      benchmark::DoNotOptimize(fen::RasterCache::FileDigest(f, error));
+    }
+  }
+  for (const std::string& f : files) bytes += double(std::filesystem::file_size(f));
+  state.counters["files"] = double(files.size());
+  state.SetBytesProcessed(int64_t(bytes) * state.iterations());
+}
+BENCHMARK(BM_ArtDigests)->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
   for (const char* scene : kScenes)
