@@ -46,14 +46,14 @@ SDL_Surface* MakeChecker() {
 
 struct RasterSize {
   int width = 1, height = 1;
-  float scale = 1;  // texture pixels per art pixel, after the size cap
 };
 
+// Painting and the raster cache's check of an entry share this rule.
 RasterSize RasterSizeFor(Vec2 art, float scale) {
   float longest = std::max(art.x, art.y) * scale;
   if (longest > SpriteLibrary::kMaxTextureSize) scale *= SpriteLibrary::kMaxTextureSize / longest;
   return {std::max(1, int(std::lround(art.x * scale))),
-          std::max(1, int(std::lround(art.y * scale))), scale};
+          std::max(1, int(std::lround(art.y * scale)))};
 }
 
 }  // namespace
