@@ -15,6 +15,7 @@
 #include "engine/animation/AnimatorOverride.h"
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
+#include "engine/components/Drawable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -117,11 +118,14 @@ class AheadWalk {
     }
     const TypeInfo* type = c.Type();
     if (!type) return;
-    // Sprites a component may show later, and what the templates it spawns show.
+    // Sprites a component may show later, and what the templates it spawns show. The names an
+    // interface piece holds are its own looks, drawn in the interface and never measured.
+    const bool names = !dynamic_cast<const InterfaceDrawable*>(&c);
     for (const FieldInfo* f : type->AllFields()) {
       if (f->type == typeid(std::string)) {
-        Name(At<std::string>(*f, c));
+        if (names) Name(At<std::string>(*f, c));
       } else if (f->type == typeid(std::vector<std::string>)) {
+        if (!names) continue;
         for (const std::string& n : At<std::vector<std::string>>(*f, c)) Name(n);
       } else if (f->type == typeid(Prefab)) {
         Template(At<Prefab>(*f, c).get());
@@ -221,7 +225,12 @@ Bounds SpriteRenderer::BoundsOf(const std::string& name) const {
   Vec3 scale = t.LossyScale();
   Vec2 s{flipX ? -scale.x : scale.x, flipY ? -scale.y : scale.y};
   float radians = t.Rotation() * kDeg2Rad;
-  float c = std::cos(radians), sn = std::sin(radians);
+  // Most sprites are upright: cos and sin of a zero angle are 1 and the angle itself, exactly.
+  float c = 1, sn = radians;
+  if (radians != 0) {
+    c = std::cos(radians);
+    sn = std::sin(radians);
+  }
   Vec2 at = t.Position();
   Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
   for (Vec2 corner : {local.Min(), local.Max(), Vec2{local.Min().x, local.Max().y},
