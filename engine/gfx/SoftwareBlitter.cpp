@@ -34,7 +34,7 @@ inline uint32_t BlendPixel(uint32_t src, uint32_t dst, const Tint& t) {
   return (std::min(outA, 255u) << 24) | ((r >> 8) << 16) | ((g >> 8) << 8) | (b >> 8);
 }
 
-#if defined(__GNUC__)
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 // Four pixels at a time in 16-bit lanes (SSE2 on x86-64, NEON on ARM). Every product and sum
 // of the blend stays below 65536, so the lanes compute exactly what BlendPixel does.
 using U8x16 = uint8_t __attribute__((vector_size(16)));
