@@ -215,6 +215,7 @@ void SoftwareBlitter::DrawQuad(SDL_Surface* target, const SDL_Rect& clip, const 
   const size_t pitch = size_t(source->pitch);
   const auto* srcPixels =
       static_cast<const uint8_t*>(source->pixels) + size_t(srcY) * pitch + size_t(srcX) * 4;
+  const int64_t du = Fixed(double(dsdx) * sourceRect.w), dv = Fixed(double(dtdx) * sourceRect.h);
   uint32_t texels[kRun];
   for (int y = y0; y < y1; ++y) {
     float cy = float(y) + 0.5f - origin.y;
@@ -231,7 +232,6 @@ void SoftwareBlitter::DrawQuad(SDL_Surface* target, const SDL_Rect& clip, const 
     float u = (s0 + (float(xs) + 0.5f) * dsdx) * sourceRect.w,
           v = (t0 + (float(xs) + 0.5f) * dtdx) * sourceRect.h;
     int64_t fu = Fixed(u), fv = Fixed(v);
-    const int64_t du = Fixed(double(dsdx) * sourceRect.w), dv = Fixed(double(dtdx) * sourceRect.h);
     for (int x = xs; x <= xe; x += kRun) {
       int n = std::min(kRun, xe + 1 - x);
       // The ends of a run decide for all of it, coordinates being linear: only a run that
