@@ -39,6 +39,9 @@ class BoxGrid final {
       if (b2TestOverlap(item.box, box)) f(item.data);
     };
     for (int32_t handle : oversized) visit(handle);
+    // A box away from everything held in cells (a crowd far from a layer's few shapes) looks
+    // into no cell.
+    if (linked == 0 || !b2TestOverlap(extent, box)) return;
     CellRange range = RangeOf(box);
     if (range.Count() > kMaxCellsPerBox) {
       for (int32_t handle = 0; handle < static_cast<int32_t>(items.size()); ++handle)

@@ -43,6 +43,9 @@ struct BodyRecord {
   uint64_t owner = 0;
   b2Body* body = nullptr;
   float mass = 1;  // applied whatever the shapes' areas, as designers set it
+  // Where the body was when its shapes' boxes in the query grids were last brought up to date:
+  // every move by code does it at once, a step only for the bodies it moved.
+  b2Transform indexedAt;
   std::vector<ShapeId> shapes;
   std::vector<SpringId> springs;
 };
