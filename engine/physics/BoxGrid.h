@@ -132,11 +132,20 @@ class BoxGrid final {
     key = (key ^ (key >> 27)) * 0x94D049BB133111EBull;
     return size_t(key ^ (key >> 31));
   }
+  // Where a cell's probe starts. Runs of kRun neighbouring columns of a row share neighbouring
+  // slots, so a crowd handled from left to right finds its cells in lines already loaded
+  // instead of missing the cache at every lookup of a large table.
+  static constexpr uint64_t kRunBits = 2;
+  static size_t Home(uint64_t key) {
+    uint64_t column = key >> 32, row = key & 0xFFFFFFFFull;
+    uint64_t run = Hash(((column >> kRunBits) << 32) | row);
+    return size_t((run << kRunBits) | (column & ((1u << kRunBits) - 1)));
+  }
   // The cell of `key`, or null. A lookup touches one or two cache lines, the handles included.
   const Cell* FindCell(uint64_t key) const {
     if (table.empty()) return nullptr;
     size_t mask = table.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+    for (size_t i = Home(key) & mask;; i = (i + 1) & mask) {
       if (table[i].count < 0) return nullptr;
       if (table[i].key == key) return &table[i];
     }
