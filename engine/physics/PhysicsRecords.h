@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/InlineList.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SlotTable.h"
 
@@ -30,9 +31,9 @@ struct ShapeRecord {
   // could touch it (`hostBehind` meanwhile), so queries read this instead.
   b2Transform placement;
   bool hostBehind = false;
-  std::vector<b2Fixture*> fixtures;     // empty while disabled or scaled to nothing
-  std::vector<int32_t> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
-  std::vector<int32_t> queryProxies;    // the fixtures in the query grid of `queryGroup`
+  InlineList<b2Fixture*, 1> fixtures;     // empty while disabled or scaled to nothing
+  InlineList<int32_t, 1> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
+  InlineList<int32_t, 1> queryProxies;    // the fixtures in the query grid of `queryGroup`
   int queryGroup = 0;
   bool OnRigidBody() const { return !body.IsNull(); }
   bool Parked() const { return rigid && host != rigid; }
@@ -46,7 +47,7 @@ struct BodyRecord {
   // Where the body was when its shapes' boxes in the query grids were last brought up to date:
   // every move by code does it at once, a step only for the bodies it moved.
   b2Transform indexedAt;
-  std::vector<ShapeId> shapes;
+  InlineList<ShapeId, 1> shapes;
   std::vector<SpringId> springs;
 };
 

@@ -310,7 +310,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
   BodyRecord* body = bodies.Find(id);
   if (!body) return;
   for (SpringId spring : std::vector<SpringId>(body->springs)) DestroySpring(spring);
-  for (ShapeId shape : std::vector<ShapeId>(body->shapes))
+  for (ShapeId shape : std::vector<ShapeId>(body->shapes.begin(), body->shapes.end()))
     if (ShapeRecord* record = shapes.Find(shape)) DestroyShapeRecord(*record);
   if (body->body->GetType() == b2_dynamicBody) --dynamicBodies;
   world->DestroyBody(body->body);
@@ -537,7 +537,7 @@ void PhysicsWorld::DestroyShapeRecord(ShapeRecord& shape) {
   else if (!shape.OnRigidBody())
     world->DestroyBody(shape.host);
   if (BodyRecord* body = shape.OnRigidBody() ? bodies.Find(shape.body) : nullptr) {
-    std::erase(body->shapes, id);
+    body->shapes.erase(id);
     ApplyMass(*body);
   }
   shapes.Remove(id);
@@ -617,7 +617,7 @@ Bounds PhysicsWorld::GetBounds(ShapeId id) const {
   b2AABB box;
   if (!shape->fixtures.empty()) {
     // The fixtures hold the very pieces a fresh build would give (movers ask every frame).
-    box = ShapeGeometry::Bounds(shape->fixtures, xf);
+    box = ShapeGeometry::Bounds({shape->fixtures.data(), shape->fixtures.size()}, xf);
   } else {
     Pose frame = shape->OnRigidBody() ? shape->pose : Pose{{}, 0, shape->pose.scale};
     ShapeGeometry geometry;
