@@ -64,15 +64,15 @@ class InlineList final {
   void erase(const T& value) {
     if (!spilled_.empty()) {
       std::erase(spilled_, value);
-      size_ = spilled_.size();
+      size_ = uint32_t(spilled_.size());
       return;
     }
-    size_ = size_t(std::remove(inline_, inline_ + size_, value) - inline_);
+    size_ = uint32_t(std::remove(inline_, inline_ + size_, value) - inline_);
   }
 
  private:
   T inline_[N] = {};
-  size_t size_ = 0;
+  uint32_t size_ = 0;
   std::vector<T> spilled_;  // every value while more than N were held since the last clear()
 };
 

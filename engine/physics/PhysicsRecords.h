@@ -16,11 +16,11 @@ class b2Joint;
 
 namespace fen {
 
+// The fields every query and trigger pass reads come first, so that a candidate shape costs
+// one or two cache lines rather than one per field.
 struct ShapeRecord {
   ShapeId id;
-  uint64_t serial = 0;  // creation order: overlaps and trigger pairs are sorted by it
-  ShapeDesc desc;
-  Pose pose;
+  uint64_t serial = 0;     // creation order: overlaps and trigger pairs are sorted by it
   BodyId body;             // kNoBody: the shape has a static Box2D body of its own
   b2Body* host = nullptr;  // the Box2D body that carries the fixtures
   // For a shape on a rigid body, that body's Box2D body, which places the fixtures. A trigger's
@@ -30,11 +30,13 @@ struct ShapeRecord {
   // A bodyless shape's own pose as a transform. Its host follows only while some dynamic body
   // could touch it (`hostBehind` meanwhile), so queries read this instead.
   b2Transform placement;
-  bool hostBehind = false;
-  InlineList<b2Fixture*, 1> fixtures;     // empty while disabled or scaled to nothing
-  InlineList<int32_t, 1> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
-  InlineList<int32_t, 1> queryProxies;    // the fixtures in the query grid of `queryGroup`
   int queryGroup = 0;
+  bool hostBehind = false;
+  InlineList<b2Fixture*, 1> fixtures;  // empty while disabled or scaled to nothing
+  ShapeDesc desc;
+  InlineList<int32_t, 1> queryProxies;    // the fixtures in the query grid of `queryGroup`
+  InlineList<int32_t, 1> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
+  Pose pose;
   bool OnRigidBody() const { return !body.IsNull(); }
   bool Parked() const { return rigid && host != rigid; }
 };
