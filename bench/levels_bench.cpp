@@ -41,8 +41,19 @@ std::optional<fen::Replay> Playthrough(const Level& level) {
   return fen::Replay::Load(std::string(FEN_SOURCE_DIR) + "/tests/replays/" + level.replay);
 }
 
-bool Ready(fen::Engine& engine, const Level& level) {
+// Counts scene loads, so that the frames which load the next scene of a playthrough (a story
+// scene after a level) are told apart from the frames of play.
+class LoadCounter final : public fen::EngineSystem {
+ public:
+  void OnSceneLoaded() override { ++loads; }
+  uint64_t loads = 0;
+};
+
+bool Ready(fen::Engine& engine, const Level& level, LoadCounter*& counter) {
   fen::InstallEngineSystems(engine, true);
+  auto c = std::make_unique<LoadCounter>();
+  counter = c.get();
+  engine.AddSystem(std::move(c));
   return engine.LoadBuildList() && engine.LoadSceneNow(level.scene);
 }
 
@@ -53,33 +64,42 @@ double Percentile(std::vector<double>& v, double p) {
 
 // One iteration is the whole run from the first frame to the counted finish panel; the
 // counters give the cost of a single frame over it (the start screen, running, shooting,
-// the story ending and the count included).
+// the story ending and the count included). Spikes are frames of play over 2 ms; a frame that
+// loads the next scene is a load, counted apart (load_frames, load_frame_max_us).
 void BM_PlaythroughFrames(benchmark::State& state, const Level& level) {
   fen::Log::SetEcho(false);
   auto replay = Playthrough(level);
   if (!replay) return state.SkipWithError("the playthrough replay did not load");
   std::vector<double> frameMicros;
   frameMicros.reserve(replay->frames);
-  // Spikes: frames after the first (which loads the scene) over 2 ms, and the worst of them.
-  double spikes = 0, worstAfterLoad = 0;
+  // Spikes: frames after the first (which wakes the scene) over 2 ms, and the worst of them.
+  double spikes = 0, worstAfterLoad = 0, loadFrames = 0, worstLoadFrame = 0;
+  const bool verbose = std::getenv("FEN_BENCH_SPIKES") != nullptr;
   for (auto _ : state) {
     state.PauseTiming();
     fen::Engine engine;
-    if (!Ready(engine, level)) return state.SkipWithError("the level did not load");
+    LoadCounter* counter = nullptr;
+    if (!Ready(engine, level, counter)) return state.SkipWithError("the level did not load");
     state.ResumeTiming();
     for (uint64_t i = 0; i < replay->frames; ++i) {
+      uint64_t loadsBefore = counter->loads;
       auto t0 = std::chrono::steady_clock::now();
       replay->QueueFrame(fen::Time::FrameCount() + 1);
       engine.Frame();
       auto t1 = std::chrono::steady_clock::now();
       double micros = std::chrono::duration<double, std::micro>(t1 - t0).count();
       frameMicros.push_back(micros);
-      if (i > 0 || std::getenv("FEN_BENCH_SPIKES")) {
+      if (counter->loads != loadsBefore) {
+        ++loadFrames;
+        worstLoadFrame = std::max(worstLoadFrame, micros);
+        if (verbose)
+          std::fprintf(stderr, "frame %llu loads a scene: %.0f us\n", (unsigned long long)i,
+                       micros);
+      } else if (i > 0 || verbose) {
         worstAfterLoad = std::max(worstAfterLoad, micros);
         if (micros > 2000) {
           ++spikes;
-          if (std::getenv("FEN_BENCH_SPIKES"))
-            std::fprintf(stderr, "frame %llu: %.0f us\n", (unsigned long long)i, micros);
+          if (verbose) std::fprintf(stderr, "frame %llu: %.0f us\n", (unsigned long long)i, micros);
         }
       }
     }
@@ -93,6 +113,8 @@ void BM_PlaythroughFrames(benchmark::State& state, const Level& level) {
   state.counters["frame_max_us"] = frameMicros.back();
   state.counters["after_load_max_us"] = worstAfterLoad;
   state.counters["spikes_over_2ms"] = spikes / double(state.iterations());
+  state.counters["load_frames"] = loadFrames / double(state.iterations());
+  state.counters["load_frame_max_us"] = worstLoadFrame;
 }
 
 // Loading the level: the scene file, its templates and the wake-up and start of everything.

@@ -19,7 +19,7 @@ cmake --build "$BUILD_DIR" --target fuzz_all -j "${JOBS:-$(nproc)}"
 
 TARGETS=("$@")
 if [[ ${#TARGETS[@]} -eq 0 ]]; then
-  TARGETS=(scene template animation sprite svg png replay lists prefs)
+  TARGETS=(scene template animation sprite svg png raster replay lists prefs)
 fi
 mkdir -p "$BUILD_DIR/findings"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"

@@ -25,19 +25,20 @@ void AudioSourceState::CopySettings(const AudioSourceState& other) {
   loop = other.loop;
   mute = other.mute;
   enabled = other.enabled;
+  bus = other.bus;
 }
 
 void AudioSourceState::Play(AudioSystem& audio) {
   if (!enabled || !clip) return;
   audio.Stop(voice);
-  voice = audio.Play(*clip, volume, loop, mute);
+  voice = audio.Play(*clip, volume, loop, mute, bus);
 }
 
 void AudioSourceState::PlayOneShot(AudioSystem& audio, const AudioClip& oneShot,
                                    float volumeScale) {
   if (!enabled) return;
   ForgetEnded(audio);
-  VoiceId id = audio.PlayOneShot(oneShot, volume * volumeScale, mute);
+  VoiceId id = audio.PlayOneShot(oneShot, volume * volumeScale, mute, bus);
   if (id.IsValid()) oneShots.push_back({id, volumeScale});
 }
 

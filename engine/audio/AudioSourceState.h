@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
 #include "engine/audio/VoiceId.h"
 
 namespace fen {
@@ -19,6 +20,7 @@ class AudioSourceState {
   bool loop = false;
   bool mute = false;
   bool enabled = true;  // a disabled source plays nothing
+  AudioBus bus = AudioBus::Effects;
 
   AudioSourceState() = default;
   // A copy (a cloned object) takes the settings but none of the sounds.

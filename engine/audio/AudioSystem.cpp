@@ -112,16 +112,17 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClipFile(const std::string& pa
   return clip;
 }
 
-VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop, bool muted) {
-  return StartVoice(clip, volume, loop, muted, false);
+VoiceId AudioSystem::Play(const AudioClip& clip, float volume, bool loop, bool muted,
+                          AudioBus bus) {
+  return StartVoice(clip, volume, loop, muted, false, bus);
 }
 
-VoiceId AudioSystem::PlayOneShot(const AudioClip& clip, float volume, bool muted) {
-  return StartVoice(clip, volume, false, muted, true);
+VoiceId AudioSystem::PlayOneShot(const AudioClip& clip, float volume, bool muted, AudioBus bus) {
+  return StartVoice(clip, volume, false, muted, true, bus);
 }
 
 VoiceId AudioSystem::StartVoice(const AudioClip& clip, float volume, bool loop, bool muted,
-                                bool oneShot) {
+                                bool oneShot, AudioBus bus) {
   if (clip.length <= 0) return {};
   RemoveEnded();
   int channel = FreeChannel();
@@ -130,7 +131,7 @@ VoiceId AudioSystem::StartVoice(const AudioClip& clip, float volume, bool loop, 
     ReportChannelsFull();
     if (oneShot) return {};
   }
-  Voice v{VoiceId{++lastId}, clip, volume, muted, loop, oneShot, VoiceClock(), channel};
+  Voice v{VoiceId{++lastId}, clip, volume, muted, loop, oneShot, bus, VoiceClock(), channel};
   if (channel >= 0) {
     backend->Start(channel, clip, Gain(v), loop);
     // A channel started while paused must not be heard until the game resumes.
@@ -196,6 +197,12 @@ void AudioSystem::SetListenerVolume(float volume) {
     if (v.channel >= 0) backend->SetGain(v.channel, Gain(v));
 }
 
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) {
+  busVolume[int(bus)] = volume;
+  for (const Voice& v : voices)
+    if (v.channel >= 0 && v.bus == bus) backend->SetGain(v.channel, Gain(v));
+}
+
 void AudioSystem::Update(double unscaledNow) {
   now = unscaledNow;
   RemoveEnded();
@@ -236,7 +243,7 @@ bool AudioSystem::Sounding(const Voice& v) const {
 }
 
 float AudioSystem::Gain(const Voice& v) const {
-  return v.muted ? 0.0f : v.volume * listenerVolume;
+  return v.muted ? 0.0f : v.volume * listenerVolume * busVolume[int(v.bus)];
 }
 
 Voice* AudioSystem::Find(VoiceId id) {

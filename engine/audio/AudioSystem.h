@@ -41,10 +41,12 @@ class AudioSystem {
   std::shared_ptr<const AudioClip> LoadClip(const std::string& nameOrPath);
 
   // A clip of length 0 does not play: the returned id is invalid.
-  VoiceId Play(const AudioClip& clip, float volume, bool loop, bool muted = false);
+  VoiceId Play(const AudioClip& clip, float volume, bool loop, bool muted = false,
+               AudioBus bus = AudioBus::Effects);
   // Like Play without looping, but when every channel is busy the oldest one-shot is cut to
   // make room, and a one-shot with no room at all is dropped.
-  VoiceId PlayOneShot(const AudioClip& clip, float volume, bool muted = false);
+  VoiceId PlayOneShot(const AudioClip& clip, float volume, bool muted = false,
+                      AudioBus bus = AudioBus::Effects);
   void Stop(VoiceId id);
   void StopAll();
   bool IsPlaying(VoiceId id) const;
@@ -57,6 +59,10 @@ class AudioSystem {
   // Scales every voice; 0 silences the game, 1 is full volume.
   void SetListenerVolume(float volume);
   float ListenerVolume() const { return listenerVolume; }
+  // Scales every voice of one bus on top of the listener's volume (the player's music and
+  // effects settings); 1 by default.
+  void SetBusVolume(AudioBus bus, float volume);
+  float BusVolume(AudioBus bus) const { return busVolume[int(bus)]; }
 
   // Advances the timing model to `unscaledNow` (seconds, never scaled by the time scale)
   // and frees the channels of voices that have ended.
@@ -69,6 +75,8 @@ class AudioSystem {
 
   // Voices still playing, oldest first; for tests and the state dump.
   std::vector<Voice> ActiveVoices() const;
+  // What the device plays a voice at: its volume, the listener's and its bus's; 0 if muted.
+  float Gain(const Voice& v) const;
   // Seconds the voice has played on the voice clock (0 for an ended voice).
   double Elapsed(VoiceId id) const;
 
@@ -80,6 +88,7 @@ class AudioSystem {
   std::vector<Voice> voices;  // in start order
   std::uint64_t lastId = 0;
   float listenerVolume = 1;
+  float busVolume[2] = {1, 1};
   double now = 0;
   bool paused = false;
   double pausedAt = 0;
@@ -87,10 +96,10 @@ class AudioSystem {
   bool reportedChannelsFull = false;
 
   std::shared_ptr<const AudioClip> LoadClipFile(const std::string& path);
-  VoiceId StartVoice(const AudioClip& clip, float volume, bool loop, bool muted, bool oneShot);
+  VoiceId StartVoice(const AudioClip& clip, float volume, bool loop, bool muted, bool oneShot,
+                     AudioBus bus);
   double VoiceClock() const;
   bool Sounding(const Voice& v) const;
-  float Gain(const Voice& v) const;
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
   void RemoveEnded();

@@ -6,6 +6,9 @@
 
 namespace fen {
 
+// Which of the player's two volume controls scales a sound.
+enum class AudioBus : unsigned char { Effects, Music };
+
 struct Voice {
   VoiceId id;
   AudioClip clip;  // a copy, so a voice never dangles when its owner drops the clip
@@ -13,6 +16,7 @@ struct Voice {
   bool muted = false;
   bool loop = false;
   bool oneShot = false;  // one-shots are the first to give up their channel
+  AudioBus bus = AudioBus::Effects;
   // When it started, on the voice clock: unscaled seconds that stand still while audio is paused.
   double startTime = 0;
   int channel = -1;  // -1: every channel was busy; the voice is timed but silent

@@ -75,4 +75,13 @@ void AudioListener::SetVolume(float volume) {
   if (AudioEngine* audio = AudioEngine::Current()) audio->System().SetListenerVolume(volume);
 }
 
+float AudioListener::BusVolume(AudioBus bus) {
+  AudioEngine* audio = AudioEngine::Current();
+  return audio ? audio->System().BusVolume(bus) : 1.0f;
+}
+
+void AudioListener::SetBusVolume(AudioBus bus, float volume) {
+  if (AudioEngine* audio = AudioEngine::Current()) audio->System().SetBusVolume(bus, volume);
+}
+
 }  // namespace fen

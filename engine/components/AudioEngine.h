@@ -36,6 +36,9 @@ class AudioListener {
  public:
   static float Volume();
   static void SetVolume(float volume);
+  // The player's volume for one kind of sound, on top of the listener's.
+  static float BusVolume(AudioBus bus);
+  static void SetBusVolume(AudioBus bus, float volume);
 };
 
 }  // namespace fen

@@ -22,6 +22,10 @@ class AudioSource final : public Component {
   bool IsPlaying() const;
   // After changing volume, mute or loop while sounds play.
   void Apply();
+  // Effects by default; the music channel says so, so the player's two volumes apply apart.
+  // Not scene data: taken by the next Play.
+  void SetBus(AudioBus bus) { state_.bus = bus; }
+  AudioBus Bus() const { return state_.bus; }
 
   void OnEnable() override;
   void OnDisable() override;

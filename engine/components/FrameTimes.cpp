@@ -17,12 +17,17 @@ void FrameTimes::WorkStarted(double now) {
   workStart_ = now;
 }
 
-void FrameTimes::Presented(double now) {
-  if (workStart_ >= 0 && now >= workStart_) {
-    lastWork_ = now - workStart_;
+void FrameTimes::WorkDone(double now) {
+  pendingWork_ = workStart_ >= 0 && now >= workStart_ ? now - workStart_ : -1;
+  workStart_ = -1;
+}
+
+void FrameTimes::Presented(double started, double now) {
+  if (pendingWork_ >= 0 && now >= started) {
+    lastWork_ = pendingWork_ + (now - started);
     if (work_.size() < kMaxSamples) work_.push_back(float(lastWork_));
   }
-  workStart_ = -1;
+  pendingWork_ = -1;
   if (lastPresent_ >= 0 && now >= lastPresent_) {
     lastInterval_ = now - lastPresent_;
     if (intervals_.size() < kMaxSamples) intervals_.push_back(float(lastInterval_));

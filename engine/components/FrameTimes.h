@@ -11,9 +11,11 @@ namespace fen {
 
 class FrameTimes {
  public:
-  // Seconds on a monotonic clock. A frame's work runs from WorkStarted to Presented.
+  // Seconds on a monotonic clock. A frame's work runs from WorkStarted to WorkDone, then it
+  // waits for its tick, and the present that began at `started` is counted in it too.
   void WorkStarted(double now);
-  void Presented(double now);
+  void WorkDone(double now);
+  void Presented(double started, double now);
 
   double LastInterval() const { return lastInterval_; }  // 0 before the second present
   double LastWork() const { return lastWork_; }
@@ -29,7 +31,7 @@ class FrameTimes {
 
  private:
   std::vector<float> intervals_, work_;
-  double lastPresent_ = -1, workStart_ = -1;
+  double lastPresent_ = -1, workStart_ = -1, pendingWork_ = -1;
   double lastInterval_ = 0, lastWork_ = 0;
 };
 

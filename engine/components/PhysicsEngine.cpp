@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/components/Collider2D.h"
@@ -29,6 +28,17 @@ Handled* FromOwner(uint64_t owner) {
 
 Rigidbody2D* LiveBody(Rigidbody2D* rb) {
   return rb && rb->IsActiveAndEnabled() && !rb->Body().IsNull() ? rb : nullptr;
+}
+
+// Colliders of `o` and its active children, self first then depth first (as
+// GetComponentsInChildren finds them), without building a list: a crowd of walkers moves
+// thousands of objects a frame.
+template <class F>
+void ForEachActiveCollider(GameObject& o, F& f) {
+  if (!o.ActiveInHierarchy()) return;
+  for (const auto& c : o.Components())
+    if (auto* collider = dynamic_cast<Collider2D*>(c.get())) f(*collider);
+  for (Transform* child : o.transform().Children()) ForEachActiveCollider(child->gameObject(), f);
 }
 }  // namespace
 
@@ -185,17 +195,17 @@ void PhysicsEngine::ReattachSubtree(GameObject* root) {
 
 void PhysicsEngine::SyncMoved() {
   if (!scene_ || !scene_->HasMoved()) return;
+  auto place = [this](Collider2D& c) {
+    if (c.shape_.IsNull() || !c.IsActiveAndEnabled()) return;
+    world_.SetShapePose(c.shape_, ShapePose(c, c.body_));
+  };
   for (GameObject* o : scene_->TakeMoved()) {
     if (!o->ActiveInHierarchy()) continue;
     if (Rigidbody2D* rb = LiveBody(o->GetComponent<Rigidbody2D>())) {
       Vec3 p = o->transform().Position();
       world_.SetBodyPose(rb->Body(), {p.x, p.y}, o->transform().Rotation());
     }
-    for (auto* c : o->GetComponentsInChildren<Collider2D>()) {
-      if (c->shape_.IsNull() || !c->IsActiveAndEnabled()) continue;
-      Pose pose = ShapePose(*c, c->body_);
-      world_.SetShapePose(c->shape_, pose);
-    }
+    ForEachActiveCollider(*o, place);
   }
 }
 
@@ -208,7 +218,10 @@ void PhysicsEngine::DropGoneBodies() {
 void PhysicsEngine::WriteBack() {
   if (!scene_) return;
   DropGoneBodies();
-  std::unordered_set<GameObject*> written;
+  // Objects moved by code before the write-back (rare: the step follows a sync) go back into
+  // their bodies afterwards, so then every pose is written as it always was.
+  const bool movedBefore = scene_->HasMoved();
+  written_.clear();
   for (const Ref<Rigidbody2D>& ref : bodies_) {
     Rigidbody2D* rb = LiveBody(ref.Get());
     if (!rb) continue;
@@ -216,15 +229,24 @@ void PhysicsEngine::WriteBack() {
     rb->angularVelocity = world_.GetAngularVelocity(rb->Body());
     if (rb->bodyType == BodyType::Static) continue;
     GameObject* o = rb->Object();
+    Transform& t = o->transform();
     Vec2 p = world_.GetBodyPosition(rb->Body());
-    float z = o->transform().Position().z;
-    o->transform().SetPosition({p.x, p.y, z});
-    o->transform().SetRotation(world_.GetBodyRotation(rb->Body()));
-    written.insert(o);
+    float rotation = world_.GetBodyRotation(rb->Body());
+    // A body that did not move (a crowd of kinematic walkers between their moves) already
+    // stands where its root transform says: writing the same values back would change nothing.
+    if (!movedBefore && !t.Parent() && t.LocalPosition().x == p.x && t.LocalPosition().y == p.y &&
+        t.LocalRotation() == rotation)
+      continue;
+    float z = t.Position().z;
+    t.SetPosition({p.x, p.y, z});
+    t.SetRotation(rotation);
+    written_.push_back(o);
   }
+  if (written_.empty()) return;
   // Poses written from the bodies need not go back into them; anything else moved does.
+  std::sort(written_.begin(), written_.end());
   for (GameObject* o : scene_->TakeMoved())
-    if (!written.count(o)) scene_->NoteMoved(o);
+    if (!std::binary_search(written_.begin(), written_.end(), o)) scene_->NoteMoved(o);
 }
 
 void PhysicsEngine::FixedStep(float dt) {
@@ -232,9 +254,10 @@ void PhysicsEngine::FixedStep(float dt) {
   world_.Step(dt);
   WriteBack();
   SyncMoved();
-  const std::vector<TriggerEvent> events =
-      world_.StepTriggers();  // copy: handlers may change the world
-  for (const TriggerEvent& e : events) {
+  // A copy: handlers may change the world. Kept for its capacity, as a crowd makes thousands of
+  // events every step.
+  events_ = world_.StepTriggers();
+  for (const TriggerEvent& e : events_) {
     auto key = std::minmax(e.a, e.b);
     Collider2D* a = ColliderOf(e.ownerA);
     Collider2D* b = ColliderOf(e.ownerB);

@@ -65,6 +65,9 @@ class PhysicsEngine final : public EngineSystem, public Scene::Listener {
   // walk the list once per body.
   bool bodiesGone_ = false;
   void DropGoneBodies();
+  std::vector<GameObject*> written_;
+  std::vector<TriggerEvent>
+      events_;  // of the step being delivered  // by the last write-back; kept for its capacity
 };
 
 }  // namespace fen

@@ -54,7 +54,10 @@ void RenderEngine::OnDetach() {
 
 void RenderEngine::OnSceneLoaded() {
   if (!scene_) return;
-  for (const auto& o : scene_->Objects()) SpriteRenderer::MeasureEverythingShown(*o);
+  std::vector<const GameObject*> objects;
+  objects.reserve(scene_->Objects().size());
+  for (const auto& o : scene_->Objects()) objects.push_back(o.get());
+  SpriteRenderer::MeasureEverythingShown(objects);
 }
 
 void RenderEngine::OnComponentAdded(Component* c) {

@@ -4,12 +4,21 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorOverride.h"
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
+#include "engine/components/Drawable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteGeometry.h"
@@ -28,6 +37,11 @@ FEN_REGISTER(SpriteRenderer) {
   t.Field("animatorOfParent", &SpriteRenderer::animatorOfParent);
 }
 
+struct SpriteRenderer::Measurement {
+  std::string name;
+  std::optional<SpriteGeometry> geometry;  // none: the name cannot be measured
+};
+
 namespace {
 
 // One measurement per sprite name and content folder for the whole run, so each unmeasurable
@@ -35,9 +49,10 @@ namespace {
 // it draws, and headless runs have only the one line per name.
 // Measuring ahead (`ahead`) keeps only successes: a name that cannot be measured is left to
 // be reported when it is first shown, as before.
-const std::optional<SpriteGeometry>* MeasureSprite(const std::string& name, bool ahead) {
+const SpriteRenderer::Measurement* MeasureSprite(const std::string& name, bool ahead) {
   static std::unordered_map<std::string, std::unique_ptr<SpriteSheets>> sheetsByFolder;
-  static std::unordered_map<std::string, std::optional<SpriteGeometry>> cache;
+  // Nodes of an unordered_map stay put: renderers keep pointers to them.
+  static std::unordered_map<std::string, SpriteRenderer::Measurement> cache;
   const std::string& folder = Assets::ContentDir();
   std::string key = folder + '\n' + name;
   auto found = cache.find(key);
@@ -50,7 +65,7 @@ const std::optional<SpriteGeometry>* MeasureSprite(const std::string& name, bool
     if (ahead) return nullptr;
     Log::Error("sprite '" + name + "': " + error + "; its bounds use the renderer's size");
   }
-  return &cache.emplace(key, std::move(geometry)).first->second;
+  return &cache.emplace(key, SpriteRenderer::Measurement{name, std::move(geometry)}).first->second;
 }
 
 }  // namespace
@@ -59,20 +74,98 @@ void SpriteRenderer::MeasureAhead(const std::string& name) {
   if (!name.empty()) MeasureSprite(name, true);
 }
 
-void SpriteRenderer::MeasureEverythingShown(const GameObject& object) {
-  for (const auto& c : object.Components()) {
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) MeasureAhead(s->sprite);
-    if (auto* a = dynamic_cast<const Animator*>(c.get())) {
-      auto measureClip = [](const std::shared_ptr<const AnimationClip>& clip) {
-        if (clip)
-          for (const std::string& frame : clip->frames) MeasureAhead(frame);
-      };
-      if (a->controller)
-        for (const auto& clip : a->controller->Clips()) measureClip(clip);
-      if (a->overrideController)
-        for (const auto& [slot, clip] : a->overrideController->Slots()) measureClip(clip);
+namespace {
+
+// A sprite name by its file's kind: other texts in fields (names, tags, paths of other kinds)
+// are never tried, so a load reads no file it does not need.
+bool NamesArt(const std::string& text) {
+  std::string_view file(text);
+  file = file.substr(0, file.find('#'));
+  return HasExtension(file, ".svg") || HasExtension(file, ".png") ||
+         HasExtension(file, ".atlas.json");
+}
+
+void MeasureClip(const std::shared_ptr<const AnimationClip>& clip) {
+  if (clip)
+    for (const std::string& frame : clip->frames) SpriteRenderer::MeasureAhead(frame);
+}
+void MeasureController(const AnimatorController* controller) {
+  if (controller)
+    for (const auto& clip : controller->Clips()) MeasureClip(clip);
+}
+void MeasureOverride(const AnimatorOverride* set) {
+  if (set)
+    for (const auto& [slot, clip] : set->Slots()) MeasureClip(clip);
+}
+
+// Walks objects and, through their fields, the templates they can make, each template once.
+class AheadWalk {
+ public:
+  void Object(const GameObject& object) {
+    for (const auto& c : object.Components()) Component(*c);
+  }
+
+ private:
+  template <class V>
+  static const V& At(const FieldInfo& f, const fen::Component& c) {
+    return *static_cast<const V*>(f.address(c));
+  }
+  void Component(const fen::Component& c) {
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(&c)) SpriteRenderer::MeasureAhead(s->sprite);
+    if (auto* a = dynamic_cast<const Animator*>(&c)) {
+      MeasureController(a->controller.get());
+      MeasureOverride(a->overrideController.get());
+    }
+    const TypeInfo* type = c.Type();
+    if (!type) return;
+    // Sprites a component may show later, and what the templates it spawns show. The names an
+    // interface piece holds are its own looks, drawn in the interface and never measured.
+    const bool names = !dynamic_cast<const InterfaceDrawable*>(&c);
+    for (const FieldInfo* f : type->AllFields()) {
+      if (f->type == typeid(std::string)) {
+        if (names) Name(At<std::string>(*f, c));
+      } else if (f->type == typeid(std::vector<std::string>)) {
+        if (!names) continue;
+        for (const std::string& n : At<std::vector<std::string>>(*f, c)) Name(n);
+      } else if (f->type == typeid(Prefab)) {
+        Template(At<Prefab>(*f, c).get());
+      } else if (f->type == typeid(std::vector<Prefab>)) {
+        for (const Prefab& t : At<std::vector<Prefab>>(*f, c)) Template(t.get());
+      } else if (f->type == typeid(std::shared_ptr<const AnimationClip>)) {
+        MeasureClip(At<std::shared_ptr<const AnimationClip>>(*f, c));
+      } else if (f->type == typeid(std::shared_ptr<const AnimatorController>)) {
+        MeasureController(At<std::shared_ptr<const AnimatorController>>(*f, c).get());
+      } else if (f->type == typeid(std::shared_ptr<const AnimatorOverride>)) {
+        MeasureOverride(At<std::shared_ptr<const AnimatorOverride>>(*f, c).get());
+      }
     }
   }
+  static void Name(const std::string& text) {
+    if (NamesArt(text)) SpriteRenderer::MeasureAhead(text);
+  }
+  void Template(const fen::Template* t) {
+    if (!t || !t->Root() || !seen_.insert(t).second) return;
+    std::vector<const GameObject*> stack{t->Root()};
+    while (!stack.empty()) {
+      const GameObject* o = stack.back();
+      stack.pop_back();
+      Object(*o);
+      for (const Transform* child : o->transform().Children())
+        stack.push_back(&child->gameObject());
+    }
+  }
+  std::unordered_set<const fen::Template*> seen_;
+};
+
+}  // namespace
+
+void SpriteRenderer::MeasureEverythingShown(const GameObject& object) {
+  MeasureEverythingShown(std::vector<const GameObject*>{&object});
+}
+
+void SpriteRenderer::MeasureEverythingShown(const std::vector<const GameObject*>& objects) {
+  AheadWalk walk;
+  for (const GameObject* o : objects) walk.Object(*o);
 }
 
 Animator* SpriteRenderer::FindAnimator() const {
@@ -100,11 +193,8 @@ const std::string& SpriteRenderer::ShownSprite() const {
 
 const SpriteGeometry* SpriteRenderer::Measure(const std::string& name) const {
   if (name.empty()) return nullptr;
-  if (!measured_ || name != measuredName_) {
-    measuredName_ = name;
-    measured_ = MeasureSprite(name, false);
-  }
-  return *measured_ ? &**measured_ : nullptr;
+  if (!measured_ || name != measured_->name) measured_ = MeasureSprite(name, false);
+  return measured_->geometry ? &*measured_->geometry : nullptr;
 }
 
 Bounds SpriteRenderer::LocalBounds(const SpriteGeometry* geometry) const {
@@ -127,15 +217,20 @@ std::optional<Bounds> SpriteRenderer::ShownBounds() const {
 
 Bounds SpriteRenderer::BoundsOf(const std::string& name) const {
   const SpriteGeometry* geometry = Measure(name);
-  Bounds local = LocalBounds(geometry);
-  if (!Object()) return local;
+  if (!Object()) return LocalBounds(geometry);
   const Transform& t = transform();
   BoundsFrom from{TransformStamp(t), geometry, geometry ? Vec2{} : size, flipX, flipY};
   if (from == boundsFrom_) return bounds_;
+  Bounds local = LocalBounds(geometry);
   Vec3 scale = t.LossyScale();
   Vec2 s{flipX ? -scale.x : scale.x, flipY ? -scale.y : scale.y};
   float radians = t.Rotation() * kDeg2Rad;
-  float c = std::cos(radians), sn = std::sin(radians);
+  // Most sprites are upright: cos and sin of a zero angle are 1 and the angle itself, exactly.
+  float c = 1, sn = radians;
+  if (radians != 0) {
+    c = std::cos(radians);
+    sn = std::sin(radians);
+  }
   Vec2 at = t.Position();
   Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
   for (Vec2 corner : {local.Min(), local.Max(), Vec2{local.Min().x, local.Max().y},

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/components/Drawable.h"
@@ -45,11 +46,17 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   int SortingOrder() const override { return sortingOrder; }
   void DrawWorld(Renderer& renderer) override;
 
-  // Measures ahead (reading the art's files) a sprite name, or every sprite the sprite
-  // renderers and animators of `object` can show, so that showing them later costs no file
-  // reading. Names that cannot be measured are left to be reported when shown.
+  // Measures ahead (reading the art's files) a sprite name, or every sprite the objects can
+  // show, so that showing them later costs no file reading: their sprite renderers' sprites and
+  // animators' frames, the sprite names their components' fields hold (a look to switch to
+  // later), and all of that again in every template those fields name (what the objects can
+  // spawn, and what that spawns in turn). Names that cannot be measured are left to be reported
+  // when shown. The children of an object are not walked: pass them too.
   static void MeasureAhead(const std::string& name);
   static void MeasureEverythingShown(const GameObject& object);
+  static void MeasureEverythingShown(const std::vector<const GameObject*>& objects);
+
+  struct Measurement;  // one sprite name measured, kept for the run
 
  private:
   Bounds LocalBounds(const SpriteGeometry* geometry) const;
@@ -61,8 +68,9 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   mutable Ref<Animator> animator_;
   mutable size_t animatorCheckedAt_ = size_t(-1);
   mutable const GameObject* animatorOwner_ = nullptr;
-  mutable std::string measuredName_;
-  mutable const std::optional<SpriteGeometry>* measured_ = nullptr;
+  // The last name measured, as the run's measurements keep it (one copy per name, shared by
+  // every renderer showing it, so comparing with it reads memory that is already at hand).
+  mutable const Measurement* measured_ = nullptr;
   // The last bounds and what they came from: the visibility pass asks every frame.
   struct BoundsFrom {
     TransformStamp pose;

@@ -193,8 +193,11 @@ void WindowFrontend::SetDebugOverlay(bool shown) {
 bool WindowFrontend::PollEvents() {
   Attach();
   if (!windowed_) return true;
-  Present();
+  // The finished frame waits for its tick and is shown on it, as with vsync: frames reach the
+  // screen an even 1/60 s apart however long each took to make.
+  times_.WorkDone(Seconds());
   Pace();
+  Present();
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (!HandleEvent(event)) return false;
@@ -206,9 +209,10 @@ bool WindowFrontend::PollEvents() {
 // after the loop still finds it in the back buffer.
 void WindowFrontend::Present() {
   if (renderer_->FrameCount() == presentedFrame_) return;
+  double started = Seconds();
   renderer_->Present();
   presentedFrame_ = renderer_->FrameCount();
-  times_.Presented(Seconds());
+  times_.Presented(started, Seconds());
   if (attached_) attached_->Overlay().SetWorkSeconds(times_.LastWork());
 }
 

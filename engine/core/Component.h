@@ -2,6 +2,7 @@
 // lifecycle steps in the frame order (see Scene.h). Override only the steps you need.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -38,13 +39,15 @@ class Component : public Handled {
   const TypeInfo* Type() const { return type_; }
   const std::string& TypeName() const;
 
-  // Lifecycle steps.
+  // Lifecycle steps. The empty per-frame steps below note that they ran, and the scene stops
+  // calling a step a component does not override (most components of a crowd), so no override
+  // may reach them (neither Component::Update() nor a base class's that it does not override).
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update() { emptySteps_ |= kEmptyUpdate; }
+  virtual void LateUpdate() { emptySteps_ |= kEmptyLateUpdate; }
+  virtual void FixedUpdate() { emptySteps_ |= kEmptyFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -67,6 +70,8 @@ class Component : public Handled {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   int routineCount_ = 0;  // live routines owned, so stopping none costs nothing
+  static constexpr uint8_t kEmptyUpdate = 1, kEmptyLateUpdate = 2, kEmptyFixedUpdate = 4;
+  uint8_t emptySteps_ = 0;  // the per-frame steps found not overridden
 };
 
 }  // namespace fen

@@ -93,6 +93,7 @@ void Scene::Activate(const std::vector<GameObject*>& roots) {
 
 void Scene::OnComponentAttached(Component* c) {
   components_.push_back(c);
+  emptySteps_.push_back(0);
   for (auto* l : listeners_) l->OnComponentAdded(c);
   GameObject* o = c->object_;
   if (o->live_ && o->activeInHierarchy_) {
@@ -300,9 +301,15 @@ void Scene::Compact() {
   SweepRoutines();
   if (!needsCompact_) return;
   needsCompact_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return c->destroyed_; }),
-                    components_.end());
+  size_t kept = 0;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->destroyed_) continue;
+    components_[kept] = components_[i];
+    emptySteps_[kept] = emptySteps_[i];
+    ++kept;
+  }
+  components_.resize(kept);
+  emptySteps_.resize(kept);
   moved_.erase(
       std::remove_if(moved_.begin(), moved_.end(), [](GameObject* o) { return o->destroying_; }),
       moved_.end());
@@ -379,28 +386,31 @@ void Scene::RunStarts() {
   }
 }
 
-void Scene::RunUpdate() {
+// A step found empty on its last call (Component's own, which notes it) is not called again.
+template <class Step>
+void Scene::RunStep(uint8_t empty, Step step) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (emptySteps_[i] & empty) continue;
     Component* c = components_[i];
-    if (c->enableCalled_ && c->started_ && !c->destroyed_) c->Update();
+    if (c->emptySteps_ & empty) {
+      emptySteps_[i] |= empty;
+      continue;
+    }
+    if (c->enableCalled_ && c->started_ && !c->destroyed_) step(c);
   }
+}
+
+void Scene::RunUpdate() {
+  RunStep(Component::kEmptyUpdate, [](Component* c) { c->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->enableCalled_ && c->started_ && !c->destroyed_) c->LateUpdate();
-  }
+  RunStep(Component::kEmptyLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::RunFixedUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->enableCalled_ && c->started_ && !c->destroyed_) c->FixedUpdate();
-  }
+  RunStep(Component::kEmptyFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 
 // ---- routines ----

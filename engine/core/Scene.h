@@ -121,6 +121,11 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // live components in creation order
+  // For each of components_, its per-frame steps known to be empty, so the passes skip it
+  // without reading the component itself (a crowd of thousands would miss the cache at each).
+  std::vector<uint8_t> emptySteps_;
+  template <class Step>
+  void RunStep(uint8_t empty, Step step);
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;

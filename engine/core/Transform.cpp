@@ -19,8 +19,15 @@ bool Mirrored(Vec3 scale) {
 }  // namespace
 
 void Transform::Touch() {
+  // Children move with their parent: their world poses change too.
   ++version_;
+  for (Transform* c : children_) c->TouchTree();
   if (Scene* s = owner_->GetScene()) s->NoteMoved(owner_);
+}
+
+void Transform::TouchTree() {
+  ++version_;
+  for (Transform* c : children_) c->TouchTree();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

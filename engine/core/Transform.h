@@ -60,7 +60,9 @@ class Transform {
   bool IsChildOf(const Transform* other) const;
   int SiblingIndex() const;
 
-  // Bumped on every change of this transform or an ancestor; physics re-reads poses that moved.
+  // Bumped on every change of this transform's world pose: a change of it or of an ancestor, or
+  // a new parent. Equal versions of one transform mean an unchanged world pose, so whoever
+  // keeps something worked out from the pose (bounds, an area) checks one word to reuse it.
   uint32_t Version() const { return version_; }
 
  private:
@@ -83,7 +85,9 @@ class Transform {
   void Orient(float& rotation, Vec3& scale) const;
   // The local rotation a child needs to show as `worldDegrees` below this transform.
   float LocalRotationBelow(float worldDegrees) const;
+  // Notes a change of this transform's own pose: bumps its version and its descendants'.
   void Touch();
+  void TouchTree();  // the version bump alone, for a subtree whose root moved
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

@@ -27,6 +27,9 @@ namespace fen {
 
 struct FieldInfo {
   std::string name;
+  // The member's own type: readers that look for values of one kind (sprite names, templates)
+  // find them through `address`.
+  std::type_index type = typeid(void);
   // Reads a scene-file value into the component; false with `error` set when it does not fit.
   std::function<bool(Component&, const nlohmann::json&, LoadContext&, std::string&)> read;
   // Writes the value as a scene file holds it.
@@ -127,6 +130,7 @@ class TypeBuilder {
       return &(static_cast<const T&>(c).*member);
     };
     f.size = sizeof(V);
+    f.type = typeid(V);
     if constexpr (HasEquality<V>::value)
       f.same = [member](const Component& a, const Component& b) {
         return static_cast<const T&>(a).*member == static_cast<const T&>(b).*member;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Geometry.h"
+#include "engine/gfx/RasterCache.h"
 #include "engine/gfx/SoftwareBlitter.h"
 #include "engine/gfx/Texture.h"
 
@@ -114,7 +115,11 @@ struct TexelRange {
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options) {
   auto device = GraphicsDevice::CreateWindowed(options);
   if (!device) return nullptr;
-  return std::unique_ptr<Renderer>(new Renderer(std::move(device)));
+  auto renderer = std::unique_ptr<Renderer>(new Renderer(std::move(device)));
+  // A window keeps its art between runs; offscreen frames (tests, screenshots) paint afresh
+  // and leave nothing behind.
+  renderer->Sprites().SetRasterCache(std::make_unique<RasterCache>(RasterCache::DefaultFolder()));
+  return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {

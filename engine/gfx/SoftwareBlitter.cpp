@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace fen {
 namespace {
@@ -17,10 +18,11 @@ uint32_t Weight(float v) {
 
 struct Tint {
   uint32_t r, g, b, a;
+  bool White() const { return r == 256 && g == 256 && b == 256 && a == 256; }
 };
 
-// No early out for clear texels: a weight of 0 leaves the pixel as it was, and a loop
-// without branches is one the compiler can vectorise.
+// One pixel, and the rule every faster path below keeps to the bit: a weight of 0 leaves the
+// pixel as it was.
 inline uint32_t BlendPixel(uint32_t src, uint32_t dst, const Tint& t) {
   uint32_t alpha = ((src >> 24) * t.a) >> 8;
   uint32_t a = alpha + (alpha >> 7);  // 0..256
@@ -31,6 +33,76 @@ inline uint32_t BlendPixel(uint32_t src, uint32_t dst, const Tint& t) {
   uint32_t outA = alpha + (((dst >> 24) * ia) >> 8);
   return (std::min(outA, 255u) << 24) | ((r >> 8) << 16) | ((g >> 8) << 8) | (b >> 8);
 }
+
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Four pixels at a time in 16-bit lanes (SSE2 on x86-64, NEON on ARM). Every product and sum
+// of the blend stays below 65536, so the lanes compute exactly what BlendPixel does.
+using U8x16 = uint8_t __attribute__((vector_size(16)));
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+
+inline U16x8 LowHalf(U8x16 v) {
+  return U16x8(
+      __builtin_shufflevector(v, U8x16{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+inline U16x8 HighHalf(U8x16 v) {
+  return U16x8(__builtin_shufflevector(v, U8x16{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14,
+                                       30, 15, 31));
+}
+
+// Two pixels as lanes b, g, r, a, b, g, r, a; `tint` the weights in the same order.
+template <bool kWhite>
+inline U16x8 BlendTwo(U16x8 s, U16x8 d, U16x8 tint) {
+  if constexpr (!kWhite) s = (s * tint) >> 8;
+  U16x8 alpha = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+  U16x8 a = alpha + (alpha >> 7);
+  U16x8 ia = U16x8{} + 256 - a;
+  U16x8 dia = d * ia;
+  U16x8 colour = (s * a + dia) >> 8;
+  U16x8 coverage = s + (dia >> 8);  // never above 255
+  // A mask, not a shuffle: SSE2 has no lane blend, and GCC takes that shuffle apart lane by lane.
+  const U16x8 alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+  return (colour & ~alphaLanes) | (coverage & alphaLanes);
+}
+
+template <bool kWhite>
+void BlendRun(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+  const U16x8 tint{uint16_t(t.b), uint16_t(t.g), uint16_t(t.r), uint16_t(t.a),
+                   uint16_t(t.b), uint16_t(t.g), uint16_t(t.r), uint16_t(t.a)};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32_t any = src[i] | src[i + 1] | src[i + 2] | src[i + 3];
+    if (any < 0x01000000u) continue;  // all four clear: nothing changes
+    if (kWhite && (src[i] & src[i + 1] & src[i + 2] & src[i + 3]) >= 0xFF000000u) {
+      std::memcpy(dst + i, src + i, 4 * sizeof *src);  // all four opaque
+      continue;
+    }
+    U8x16 s, d;
+    std::memcpy(&s, src + i, sizeof s);
+    std::memcpy(&d, dst + i, sizeof d);
+    U16x8 lo = BlendTwo<kWhite>(LowHalf(s), LowHalf(d), tint);
+    U16x8 hi = BlendTwo<kWhite>(HighHalf(s), HighHalf(d), tint);
+    U8x16 out = __builtin_shufflevector(U8x16(lo), U8x16(hi), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20,
+                                        22, 24, 26, 28, 30);
+    std::memcpy(dst + i, &out, sizeof out);
+  }
+  for (; i < n; ++i) dst[i] = BlendPixel(src[i], dst[i], t);
+}
+
+void Blend(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+  if (t.White()) {
+    BlendRun<true>(dst, src, n, t);
+  } else {
+    BlendRun<false>(dst, src, n, t);
+  }
+}
+#else
+void Blend(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+  for (int i = 0; i < n; ++i) dst[i] = BlendPixel(src[i], dst[i], t);
+}
+#endif
+
+// Texels are gathered a run at a time into a buffer on the stack, then blended in one pass.
+constexpr int kRun = 256;
 
 // The range of pixel centres x where f(x) = f0 + k * x lies in [0, 1).
 void Narrow(float f0, float k, float& lo, float& hi) {
@@ -52,6 +124,21 @@ uint32_t* Row(SDL_Surface* s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
 }
 
+// The frame is larger than a core's cache, so a sprite's pixels usually come from far away;
+// asking for the next rows' pixels while this row is blended hides most of that wait.
+constexpr int kAhead = 2;
+
+void Prefetch(SDL_Surface* target, int y, int x0, int x1) {
+#if defined(__GNUC__)
+  if (y < 0 || y >= target->h || x1 <= x0) return;
+  const uint32_t* row = Row(target, y);
+  for (int x = x0; x < x1; x += 16) __builtin_prefetch(row + x, 1);
+  __builtin_prefetch(row + x1 - 1, 1);
+#else
+  (void)target, (void)y, (void)x0, (void)x1;
+#endif
+}
+
 // Texel for pixel, possibly mirrored: the common case of art drawn at its rasterised size.
 bool DrawExact(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* source,
                const Rect& sourceRect, const std::array<Vec2, 4>& corners, const Tint& tint) {
@@ -67,17 +154,34 @@ bool DrawExact(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* sou
   int x0 = std::max(left, clip.x), x1 = std::min(left + w, clip.x + clip.w);
   int y0 = std::max(top, clip.y), y1 = std::min(top + h, clip.y + clip.h);
   int srcX = int(sourceRect.x), srcY = int(sourceRect.y);
+  uint32_t mirrored[kRun];
   for (int y = y0; y < y1; ++y) {
     int row = flipY ? h - 1 - (y - top) : y - top;
     const uint32_t* src = Row(source, srcY + row) + srcX;
     uint32_t* dst = Row(target, y);
-    if (flipX) {
-      for (int x = x0; x < x1; ++x) dst[x] = BlendPixel(src[w - 1 - (x - left)], dst[x], tint);
-    } else {
-      for (int x = x0; x < x1; ++x) dst[x] = BlendPixel(src[x - left], dst[x], tint);
+    Prefetch(target, y + kAhead, x0, x1);
+    if (!flipX) {
+      Blend(dst + x0, src + (x0 - left), x1 - x0, tint);
+      continue;
+    }
+    for (int x = x0; x < x1; x += kRun) {
+      int n = std::min(kRun, x1 - x);
+      const uint32_t* from = src + (w - 1 - (x - left));
+      for (int i = 0; i < n; ++i) mirrored[i] = from[-i];
+      Blend(dst + x, mirrored, n, tint);
     }
   }
   return true;
+}
+
+// Texel coordinates in 32.32 fixed point: exact steps across a row, however long. A quad so
+// thin that a step passes a million texels shows at most one pixel a row, so bounding the
+// values there changes nothing and keeps every sum far inside 64 bits.
+constexpr double kOne = 4294967296.0;
+constexpr double kFar = 1048576.0;
+
+int64_t Fixed(double texels) {
+  return int64_t(std::clamp(texels, -kFar, kFar) * kOne);  // a 2^-32 texel error is nothing
 }
 
 }  // namespace
@@ -106,9 +210,13 @@ void SoftwareBlitter::DrawQuad(SDL_Surface* target, const SDL_Rect& clip, const 
   if (y0 >= y1 || left >= right) return;
 
   const int srcX = int(sourceRect.x), srcY = int(sourceRect.y);
-  const int lastU = int(sourceRect.w) - 1, lastV = int(sourceRect.h) - 1;
-  const auto* srcPixels = static_cast<const uint8_t*>(source->pixels);
-  auto* dstPixels = static_cast<uint8_t*>(target->pixels);
+  const int64_t lastU = int64_t(sourceRect.w) - 1, lastV = int64_t(sourceRect.h) - 1;
+  const int64_t endU = (lastU + 1) << 32, endV = (lastV + 1) << 32;
+  const size_t pitch = size_t(source->pitch);
+  const auto* srcPixels =
+      static_cast<const uint8_t*>(source->pixels) + size_t(srcY) * pitch + size_t(srcX) * 4;
+  const int64_t du = Fixed(double(dsdx) * sourceRect.w), dv = Fixed(double(dtdx) * sourceRect.h);
+  uint32_t texels[kRun];
   for (int y = y0; y < y1; ++y) {
     float cy = float(y) + 0.5f - origin.y;
     // s and t at pixel centre x = 0 of this row.
@@ -119,15 +227,31 @@ void SoftwareBlitter::DrawQuad(SDL_Surface* target, const SDL_Rect& clip, const 
     int xs = std::max(left, int(std::ceil(lo - 0.5f))),
         xe = std::min(right - 1, int(std::floor(hi - 0.5f)));
     if (xs > xe) continue;
-    auto* dst = reinterpret_cast<uint32_t*>(dstPixels + size_t(y) * target->pitch);
+    uint32_t* dst = Row(target, y);
+    Prefetch(target, y + kAhead, xs, xe + 1);
     float u = (s0 + (float(xs) + 0.5f) * dsdx) * sourceRect.w,
           v = (t0 + (float(xs) + 0.5f) * dtdx) * sourceRect.h;
-    float du = dsdx * sourceRect.w, dv = dtdx * sourceRect.h;
-    for (int x = xs; x <= xe; ++x, u += du, v += dv) {
-      int ui = std::clamp(int(u), 0, lastU), vi = std::clamp(int(v), 0, lastV);
-      uint32_t src = reinterpret_cast<const uint32_t*>(srcPixels + size_t(srcY + vi) *
-                                                                       source->pitch)[srcX + ui];
-      dst[x] = BlendPixel(src, dst[x], t);
+    int64_t fu = Fixed(u), fv = Fixed(v);
+    for (int x = xs; x <= xe; x += kRun) {
+      int n = std::min(kRun, xe + 1 - x);
+      // The ends of a run decide for all of it, coordinates being linear: only a run that
+      // rounding pushed past the rect's edge needs each texel clamped.
+      int64_t lastFu = fu + du * (n - 1), lastFv = fv + dv * (n - 1);
+      bool inside = std::min(fu, lastFu) >= 0 && std::max(fu, lastFu) < endU &&
+                    std::min(fv, lastFv) >= 0 && std::max(fv, lastFv) < endV;
+      if (inside) {
+        for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+          texels[i] =
+              reinterpret_cast<const uint32_t*>(srcPixels + size_t(fv >> 32) * pitch)[fu >> 32];
+        }
+      } else {
+        for (int i = 0; i < n; ++i, fu += du, fv += dv) {
+          int64_t ui = std::clamp<int64_t>(fu >> 32, 0, lastU);
+          int64_t vi = std::clamp<int64_t>(fv >> 32, 0, lastV);
+          texels[i] = reinterpret_cast<const uint32_t*>(srcPixels + size_t(vi) * pitch)[ui];
+        }
+      }
+      Blend(dst + x, texels, n, t);
     }
   }
 }

@@ -77,6 +77,11 @@ bool HasExtension(std::string_view file, std::string_view ext) {
 bool SpriteSheets::ReadArtSize(const std::string& path, const SheetMeta&, Vec2& art,
                                std::string& error) {
   if (HasExtension(path, ".svg")) {
+    // Measuring needs only the root element; the drawing is parsed when it is painted.
+    if (std::optional<Vec2> size = SvgDocument::RootSizeOfFile(path)) {
+      art = *size;
+      return true;
+    }
     auto svg = SvgDocument::Open(path, error);
     if (!svg) return false;
     art = svg->ArtSize();

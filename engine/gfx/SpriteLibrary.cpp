@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/PngFile.h"
+#include "engine/gfx/RasterCache.h"
 #include "engine/gfx/SvgDocument.h"
 #include "engine/gfx/Texture.h"
 
@@ -15,8 +17,12 @@ namespace fen {
 
 struct SpriteLibrary::ImageRecord {
   std::unique_ptr<Texture> texture;
-  std::unique_ptr<SvgDocument> svg;  // set for SVG art, kept for re-rasterising
-  float pixelsPerUnit = 100.0f;      // the sidecar's, which sets the raster scale
+  std::string svgPath;  // set for SVG art
+  // Opened once the art must be painted (art found in the raster cache never is), then kept
+  // for re-rasterising.
+  std::unique_ptr<SvgDocument> svg;
+  std::optional<RasterCache::Digest> content;  // the SVG file's digest, with a raster cache
+  float pixelsPerUnit = 100.0f;                // the sidecar's, which sets the raster scale
 };
 
 namespace {
@@ -36,6 +42,18 @@ SDL_Surface* MakeChecker() {
     }
   }
   return s;
+}
+
+struct RasterSize {
+  int width = 1, height = 1;
+};
+
+// Painting and the raster cache's check of an entry share this rule.
+RasterSize RasterSizeFor(Vec2 art, float scale) {
+  float longest = std::max(art.x, art.y) * scale;
+  if (longest > SpriteLibrary::kMaxTextureSize) scale *= SpriteLibrary::kMaxTextureSize / longest;
+  return {std::max(1, int(std::lround(art.x * scale))),
+          std::max(1, int(std::lround(art.y * scale)))};
 }
 
 }  // namespace
@@ -83,9 +101,7 @@ bool SpriteLibrary::LoadImage(const std::string& path, const SheetMeta& sheet, V
 }
 
 bool SpriteLibrary::LoadSvg(ImageRecord& record, const std::string& path, std::string& error) {
-  record.svg = SvgDocument::Open(path, error);
-  if (!record.svg) return false;
-  record.texture = std::make_unique<Texture>(record.svg->ArtSize().x, record.svg->ArtSize().y);
+  record.svgPath = path;
   return Rasterize(record, error);
 }
 
@@ -106,25 +122,66 @@ bool SpriteLibrary::LoadPng(ImageRecord& record, const std::string& path, std::s
 }
 
 bool SpriteLibrary::Rasterize(ImageRecord& record, std::string& error) {
+  const float scale = pixelsPerWorldUnit_ / record.pixelsPerUnit;
+  if (cache_ && cache_->Enabled() && !record.content && !record.svg) {
+    // An unreadable file is the SVG reader's to report, below.
+    std::string unread;
+    record.content = RasterCache::FileDigest(record.svgPath, unread);
+  }
+  if (RasterizeFromCache(record, scale)) return true;
+  if (!record.svg) {
+    // Read again in case the file changed since its digest was taken.
+    std::string unread;
+    if (record.content) record.content = RasterCache::FileDigest(record.svgPath, unread);
+    record.svg = SvgDocument::Open(record.svgPath, error);
+    if (!record.svg) return false;
+  }
   Vec2 art = record.svg->ArtSize();
-  float scale = pixelsPerWorldUnit_ / record.pixelsPerUnit;
-  float longest = std::max(art.x, art.y) * scale;
-  if (longest > kMaxTextureSize) scale *= kMaxTextureSize / longest;
-  int w = std::max(1, int(std::lround(art.x * scale)));
-  int h = std::max(1, int(std::lround(art.y * scale)));
-  SDL_Surface* surface = record.svg->Render(w, h, error);
+  if (!record.texture) record.texture = std::make_unique<Texture>(art.x, art.y);
+  RasterSize size = RasterSizeFor(art, scale);
+  SDL_Surface* surface = record.svg->Render(size.width, size.height, error);
   if (!surface) return false;
   bool ok = record.texture->Upload(renderer_, surface, error, keepPixels_);
-  SDL_FreeSurface(surface);
   ++rasterCount_;
+  if (ok && cache_ && record.content)  // the cache takes the surface
+    cache_->Store(RasterCache::KeyOf(*record.content, scale, kMaxTextureSize), art, surface);
+  else
+    SDL_FreeSurface(surface);
   return ok;
+}
+
+bool SpriteLibrary::RasterizeFromCache(ImageRecord& record, float scale) {
+  if (!cache_ || !record.content) return false;
+  RasterCache::Digest key = RasterCache::KeyOf(*record.content, scale, kMaxTextureSize);
+  std::optional<RasterCache::Raster> raster = cache_->Find(key);
+  if (!raster) return false;
+  // The key stands for the art and the scale, so the entry must have the size painting gives.
+  RasterSize size = RasterSizeFor(raster->artSize, scale);
+  bool fits = raster->pixels->w == size.width && raster->pixels->h == size.height;
+  if (fits && record.texture)
+    fits = record.texture->ArtWidth() == raster->artSize.x &&
+           record.texture->ArtHeight() == raster->artSize.y;
+  std::string error;
+  bool ok = false;
+  if (!fits) {
+    cache_->Discard(key, "its size does not match its art");
+  } else {
+    if (!record.texture)
+      record.texture = std::make_unique<Texture>(raster->artSize.x, raster->artSize.y);
+    ok = record.texture->Upload(renderer_, raster->pixels, error, keepPixels_);
+  }
+  return ok;
+}
+
+void SpriteLibrary::SetRasterCache(std::unique_ptr<RasterCache> cache) {
+  cache_ = std::move(cache);
 }
 
 void SpriteLibrary::SetPixelsPerWorldUnit(float pixels) {
   if (!std::isfinite(pixels) || pixels <= 0) return;
   pixelsPerWorldUnit_ = pixels;
   for (auto& [path, record] : images_) {
-    if (!record->svg || !record->texture) continue;
+    if (record->svgPath.empty() || !record->texture) continue;
     float wanted = pixels / record->pixelsPerUnit;
     float now = record->texture->ScaleX();
     if (std::fabs(wanted / now - 1.0f) <= kRasterTolerance) continue;

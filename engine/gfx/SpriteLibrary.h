@@ -17,6 +17,7 @@ struct SDL_Renderer;
 
 namespace fen {
 
+class RasterCache;
 class SvgDocument;
 class Texture;
 
@@ -49,8 +50,14 @@ class SpriteLibrary {
   // Applies to art loaded afterwards.
   void SetKeepPixels(bool keep) { keepPixels_ = keep; }
 
+  // Rasterised SVG art is looked up here before it is painted, and kept here once painted.
+  // Null (the default) paints every time. Applies to art rasterised afterwards.
+  void SetRasterCache(std::unique_ptr<RasterCache> cache);
+  RasterCache* GetRasterCache() const { return cache_.get(); }
+
   size_t SpriteCount() const { return sprites_.size(); }
-  // How many times SVG art has been painted, for tests of re-rasterising.
+  // How many times SVG art has been painted, for tests of re-rasterising; art taken from the
+  // raster cache is not painted.
   int RasterCount() const { return rasterCount_; }
 
  private:
@@ -62,6 +69,7 @@ class SpriteLibrary {
   bool LoadSvg(ImageRecord& record, const std::string& path, std::string& error);
   bool LoadPng(ImageRecord& record, const std::string& path, std::string& error);
   bool Rasterize(ImageRecord& record, std::string& error);
+  bool RasterizeFromCache(ImageRecord& record, float scale);
   const Sprite* Add(const std::string& name, Sprite sprite);
   const Sprite* AddPlaceholder(const std::string& name);
 
@@ -70,6 +78,7 @@ class SpriteLibrary {
   float pixelsPerWorldUnit_ = 100.0f;
   int rasterCount_ = 0;
   bool keepPixels_ = false;
+  std::unique_ptr<RasterCache> cache_;
   std::unique_ptr<Texture> checker_;
   std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::unordered_map<std::string, std::unique_ptr<ImageRecord>> images_;  // by path on disk

@@ -4,6 +4,11 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
 
 namespace fen {
 namespace {
@@ -54,7 +59,122 @@ void CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface*
   }
 }
 
+bool Space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && Space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// A finite number taking the whole of `s`.
+std::optional<float> Number(std::string_view s) {
+  s = Trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  float v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// A length in user pixels: a plain number or one in "px".
+std::optional<float> Pixels(std::string_view s) {
+  s = Trim(s);
+  if (s.size() > 2 && s.substr(s.size() - 2) == "px") s.remove_suffix(2);
+  return Number(s);
+}
+
+// The attributes of the root <svg ...> element, after any prolog, comments and doctype.
+std::optional<std::vector<std::pair<std::string_view, std::string_view>>> RootAttributes(
+    std::string_view text) {
+  size_t at = 0;
+  for (;;) {
+    at = text.find('<', at);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view rest = text.substr(at);
+    if (rest.starts_with("<?")) {
+      at = text.find("?>", at);
+    } else if (rest.starts_with("<!--")) {
+      at = text.find("-->", at);
+    } else if (rest.starts_with("<!")) {
+      at = text.find('>', at);
+    } else {
+      break;
+    }
+    if (at == std::string_view::npos) return std::nullopt;
+    ++at;
+  }
+  std::string_view tag = text.substr(at + 1);
+  if (!tag.starts_with("svg") || tag.size() < 4 ||
+      !(Space(tag[3]) || tag[3] == '>' || tag[3] == '/'))
+    return std::nullopt;
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  size_t i = 3;
+  for (;;) {
+    while (i < tag.size() && Space(tag[i])) ++i;
+    if (i >= tag.size()) return std::nullopt;  // the tag is cut short
+    if (tag[i] == '>' || tag[i] == '/') return out;
+    size_t nameStart = i;
+    while (i < tag.size() && tag[i] != '=' && !Space(tag[i]) && tag[i] != '>') ++i;
+    std::string_view name = tag.substr(nameStart, i - nameStart);
+    while (i < tag.size() && Space(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') return std::nullopt;
+    ++i;
+    while (i < tag.size() && Space(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+    char quote = tag[i++];
+    size_t close = tag.find(quote, i);
+    if (close == std::string_view::npos) return std::nullopt;
+    out.emplace_back(name, tag.substr(i, close - i));
+    i = close + 1;
+  }
+}
+
 }  // namespace
+
+std::optional<Vec2> SvgDocument::RootSize(std::string_view text) {
+  auto attributes = RootAttributes(text);
+  if (!attributes) return std::nullopt;
+  std::optional<std::string_view> width, height, viewBox;
+  for (auto [name, value] : *attributes) {
+    if (name == "width") width = value;
+    if (name == "height") height = value;
+    if (name == "viewBox") viewBox = value;
+  }
+  if (width || height) {
+    if (!width || !height) return std::nullopt;
+    std::optional<float> w = Pixels(*width), h = Pixels(*height);
+    if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+    return Vec2{*w, *h};
+  }
+  if (!viewBox) return std::nullopt;
+  std::string list(*viewBox);
+  std::replace(list.begin(), list.end(), ',', ' ');
+  std::vector<float> numbers;
+  std::string_view rest = list;
+  while (!(rest = Trim(rest)).empty()) {
+    size_t end = 0;
+    while (end < rest.size() && !Space(rest[end])) ++end;
+    std::optional<float> v = Number(rest.substr(0, end));
+    if (!v) return std::nullopt;
+    numbers.push_back(*v);
+    rest.remove_prefix(end);
+  }
+  if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+  return Vec2{numbers[2], numbers[3]};
+}
+
+std::optional<Vec2> SvgDocument::RootSizeOfFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  // Our art opens with its root element; a longer prolog falls back to the full parse.
+  std::string head(4096, '\0');
+  head.resize(std::fread(head.data(), 1, head.size(), file));
+  std::fclose(file);
+  return RootSize(head);
+}
 
 std::unique_ptr<SvgDocument> SvgDocument::Open(const std::string& path, std::string& error) {
   GError* gerror = nullptr;

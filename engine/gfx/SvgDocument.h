@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Math.h"
 
@@ -15,6 +17,12 @@ class SvgDocument {
  public:
   // Null, with `error` set, when the file is missing or is not a usable SVG (no size).
   static std::unique_ptr<SvgDocument> Open(const std::string& path, std::string& error);
+  // The art size read from the root element alone, without parsing the drawing: plain or "px"
+  // width and height, or with neither, the viewBox. Nothing when the root says it some other
+  // way (other units, only one of the two); then Open answers, as librsvg reads it.
+  static std::optional<Vec2> RootSize(std::string_view text);
+  // The same for a file: its first bytes are enough. Nothing if it cannot be read.
+  static std::optional<Vec2> RootSizeOfFile(const std::string& path);
   ~SvgDocument();
   SvgDocument(const SvgDocument&) = delete;
   SvgDocument& operator=(const SvgDocument&) = delete;

@@ -90,7 +90,7 @@ BoxGrid::Cell& BoxGrid::CellFor(uint64_t key) {
 
 void BoxGrid::Place(const Cell& cell) {
   size_t mask = table.size() - 1;
-  size_t i = Hash(cell.key) & mask;
+  size_t i = Home(cell.key) & mask;
   while (table[i].count >= 0) i = (i + 1) & mask;
   table[i] = cell;
 }

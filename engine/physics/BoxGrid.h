@@ -39,6 +39,9 @@ class BoxGrid final {
       if (b2TestOverlap(item.box, box)) f(item.data);
     };
     for (int32_t handle : oversized) visit(handle);
+    // A box away from everything held in cells (a crowd far from a layer's few shapes) looks
+    // into no cell.
+    if (linked == 0 || !b2TestOverlap(extent, box)) return;
     CellRange range = RangeOf(box);
     if (range.Count() > kMaxCellsPerBox) {
       for (int32_t handle = 0; handle < static_cast<int32_t>(items.size()); ++handle)
@@ -129,11 +132,20 @@ class BoxGrid final {
     key = (key ^ (key >> 27)) * 0x94D049BB133111EBull;
     return size_t(key ^ (key >> 31));
   }
+  // Where a cell's probe starts. Runs of kRun neighbouring columns of a row share neighbouring
+  // slots, so a crowd handled from left to right finds its cells in lines already loaded
+  // instead of missing the cache at every lookup of a large table.
+  static constexpr uint64_t kRunBits = 2;
+  static size_t Home(uint64_t key) {
+    uint64_t column = key >> 32, row = key & 0xFFFFFFFFull;
+    uint64_t run = Hash(((column >> kRunBits) << 32) | row);
+    return size_t((run << kRunBits) | (column & ((1u << kRunBits) - 1)));
+  }
   // The cell of `key`, or null. A lookup touches one or two cache lines, the handles included.
   const Cell* FindCell(uint64_t key) const {
     if (table.empty()) return nullptr;
     size_t mask = table.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+    for (size_t i = Home(key) & mask;; i = (i + 1) & mask) {
       if (table[i].count < 0) return nullptr;
       if (table[i].key == key) return &table[i];
     }

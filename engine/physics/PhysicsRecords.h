@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/InlineList.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SlotTable.h"
 
@@ -15,11 +16,11 @@ class b2Joint;
 
 namespace fen {
 
+// The fields every query and trigger pass reads come first, so that a candidate shape costs
+// one or two cache lines rather than one per field.
 struct ShapeRecord {
   ShapeId id;
-  uint64_t serial = 0;  // creation order: overlaps and trigger pairs are sorted by it
-  ShapeDesc desc;
-  Pose pose;
+  uint64_t serial = 0;     // creation order: overlaps and trigger pairs are sorted by it
   BodyId body;             // kNoBody: the shape has a static Box2D body of its own
   b2Body* host = nullptr;  // the Box2D body that carries the fixtures
   // For a shape on a rigid body, that body's Box2D body, which places the fixtures. A trigger's
@@ -29,11 +30,13 @@ struct ShapeRecord {
   // A bodyless shape's own pose as a transform. Its host follows only while some dynamic body
   // could touch it (`hostBehind` meanwhile), so queries read this instead.
   b2Transform placement;
-  bool hostBehind = false;
-  std::vector<b2Fixture*> fixtures;     // empty while disabled or scaled to nothing
-  std::vector<int32_t> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
-  std::vector<int32_t> queryProxies;    // the fixtures in the query grid of `queryGroup`
   int queryGroup = 0;
+  bool hostBehind = false;
+  InlineList<b2Fixture*, 1> fixtures;  // empty while disabled or scaled to nothing
+  ShapeDesc desc;
+  InlineList<int32_t, 1> queryProxies;    // the fixtures in the query grid of `queryGroup`
+  InlineList<int32_t, 1> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
+  Pose pose;
   bool OnRigidBody() const { return !body.IsNull(); }
   bool Parked() const { return rigid && host != rigid; }
 };
@@ -43,7 +46,10 @@ struct BodyRecord {
   uint64_t owner = 0;
   b2Body* body = nullptr;
   float mass = 1;  // applied whatever the shapes' areas, as designers set it
-  std::vector<ShapeId> shapes;
+  // Where the body was when its shapes' boxes in the query grids were last brought up to date:
+  // every move by code does it at once, a step only for the bodies it moved.
+  b2Transform indexedAt;
+  InlineList<ShapeId, 1> shapes;
   std::vector<SpringId> springs;
 };
 

@@ -78,6 +78,10 @@ class SensorFilter final : public b2ContactFilter {
   }
 };
 
+bool SamePlace(const b2Transform& a, const b2Transform& b) {
+  return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
 b2Transform Placement(const Pose& pose) {
   return b2Transform(ToB2(pose.position), b2Rot(pose.rotationDeg * kDeg2Rad));
 }
@@ -164,9 +168,13 @@ void PhysicsWorld::Step(float dt) {
   if (!(Finite(dt) && dt > 0))
     return Error("Step", "time step " + std::to_string(dt) + " must be > 0");
   world->Step(dt, kVelocityIterations, kPositionIterations);
-  // A body that fell asleep in this step still moved in it, so sleeping ones are followed too.
-  bodies.ForEach([&](const BodyRecord& body) {
-    if (body.body->GetType() != b2_staticBody) MoveBodyForQueries(body);
+  // A body that fell asleep in this step still moved in it, so sleeping ones are followed too;
+  // one still where its shapes were last indexed (a crowd of walkers moved by code between
+  // steps) needs nothing.
+  bodies.ForEach([&](BodyRecord& body) {
+    if (body.body->GetType() != b2_staticBody &&
+        !SamePlace(body.body->GetTransform(), body.indexedAt))
+      MoveBodyForQueries(body);
   });
 }
 
@@ -261,7 +269,8 @@ void PhysicsWorld::CatchUpHost(ShapeRecord& shape) {
   shape.host->SetTransform(ToB2(shape.pose.position), shape.pose.rotationDeg * kDeg2Rad);
 }
 
-void PhysicsWorld::MoveBodyForQueries(const BodyRecord& body) {
+void PhysicsWorld::MoveBodyForQueries(BodyRecord& body) {
+  body.indexedAt = body.body->GetTransform();
   for (ShapeId id : body.shapes) MoveForQueries(*shapes.Find(id));
 }
 
@@ -290,6 +299,7 @@ BodyId PhysicsWorld::CreateBody(BodyType type, Vec2 position, float rotationDeg,
   BodyRecord record;
   record.owner = owner;
   record.body = world->CreateBody(&def);
+  record.indexedAt = record.body->GetTransform();
   BodyId id = bodies.Add(std::move(record));
   if (type == BodyType::Dynamic && dynamicBodies++ == 0) CatchUpHosts();
   ApplyMass(*bodies.Find(id));
@@ -300,7 +310,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
   BodyRecord* body = bodies.Find(id);
   if (!body) return;
   for (SpringId spring : std::vector<SpringId>(body->springs)) DestroySpring(spring);
-  for (ShapeId shape : std::vector<ShapeId>(body->shapes))
+  for (ShapeId shape : std::vector<ShapeId>(body->shapes.begin(), body->shapes.end()))
     if (ShapeRecord* record = shapes.Find(shape)) DestroyShapeRecord(*record);
   if (body->body->GetType() == b2_dynamicBody) --dynamicBodies;
   world->DestroyBody(body->body);
@@ -527,7 +537,7 @@ void PhysicsWorld::DestroyShapeRecord(ShapeRecord& shape) {
   else if (!shape.OnRigidBody())
     world->DestroyBody(shape.host);
   if (BodyRecord* body = shape.OnRigidBody() ? bodies.Find(shape.body) : nullptr) {
-    std::erase(body->shapes, id);
+    body->shapes.erase(id);
     ApplyMass(*body);
   }
   shapes.Remove(id);
@@ -607,7 +617,7 @@ Bounds PhysicsWorld::GetBounds(ShapeId id) const {
   b2AABB box;
   if (!shape->fixtures.empty()) {
     // The fixtures hold the very pieces a fresh build would give (movers ask every frame).
-    box = ShapeGeometry::Bounds(shape->fixtures, xf);
+    box = ShapeGeometry::Bounds({shape->fixtures.data(), shape->fixtures.size()}, xf);
   } else {
     Pose frame = shape->OnRigidBody() ? shape->pose : Pose{{}, 0, shape->pose.scale};
     ShapeGeometry geometry;

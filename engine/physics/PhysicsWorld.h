@@ -163,7 +163,7 @@ class PhysicsWorld final {
   void IndexBodylessTrigger(ShapeRecord& shape);
   void IndexForQueries(ShapeRecord& shape);
   void MoveForQueries(const ShapeRecord& shape);
-  void MoveBodyForQueries(const BodyRecord& body);
+  void MoveBodyForQueries(BodyRecord& body);
   void CatchUpHosts();
   void CatchUpHost(ShapeRecord& shape);
 

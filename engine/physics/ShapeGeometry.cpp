@@ -172,7 +172,7 @@ b2AABB ShapeGeometry::Bounds(const b2Transform& xf) const {
   return {sum.lower, sum.upper};
 }
 
-b2AABB ShapeGeometry::Bounds(const std::vector<b2Fixture*>& fixtures, const b2Transform& xf) {
+b2AABB ShapeGeometry::Bounds(std::span<b2Fixture* const> fixtures, const b2Transform& xf) {
   BoundsSum sum;
   for (const b2Fixture* fixture : fixtures) {
     const b2Shape* shape = fixture->GetShape();

@@ -6,6 +6,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class ShapeGeometry final {
   // Tight world bounds of the pieces placed by `xf` (Box2D's own boxes add a collision skin).
   b2AABB Bounds(const b2Transform& xf) const;
   // The same for the pieces as Box2D fixtures.
-  static b2AABB Bounds(const std::vector<b2Fixture*>& fixtures, const b2Transform& xf);
+  static b2AABB Bounds(std::span<b2Fixture* const> fixtures, const b2Transform& xf);
 
   template <typename F>
   void ForEach(F&& f) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Program.h"
+#include "engine/components/AudioEngine.h"
 #include "engine/components/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -291,6 +292,8 @@ void GameSettings::ApplyInput() {
 }
 
 void GameSettings::ApplyAudio() {
+  // Every sound but the music channel is an effect, wherever a scene plays it from.
+  AudioListener::SetBusVolume(AudioBus::Effects, float(EffectsVolume()) / 100.0f);
   SoundManager* sound = SoundManager::Instance.Get();
   if (!sound) return;
   sound->SetMusicVolume(kMusicLevel * float(MusicVolume()) / 100.0f);

@@ -1,6 +1,7 @@
 #include "game/flow/SoundManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/components/AudioEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
@@ -67,7 +68,9 @@ void SoundManager::SetSoundVolume2(float v) {
 
 void SoundManager::Awake() {
   Instance = this;
+  AudioListener::SetBusVolume(AudioBus::Effects, float(GameSettings::EffectsVolume()) / 100.0f);
   if (!musicAudio) return;
+  musicAudio->SetBus(AudioBus::Music);
   musicAudio->loop = true;
   musicAudio->volume = 0.5f * float(GameSettings::MusicVolume()) / 100.0f;
   musicAudio->Apply();
@@ -106,8 +109,8 @@ void SoundManager::PlayOneShot(const Clip& clip, float volume) {
   source->loop = false;
   source->volume = volume;
   // soundFx is the master scale of every effect; without one the effect plays as asked.
-  // The player's effects volume scales them all.
-  float master = (soundFx ? soundFx->volume : 1.0f) * float(GameSettings::EffectsVolume()) / 100.0f;
+  // The player's effects volume is applied by the effects bus, as for every other source.
+  float master = soundFx ? soundFx->volume : 1.0f;
   if (clip) source->PlayOneShot(clip, master);
   Destroy(holder, kEffectSourceLife);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/components/Animator.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/core/Assets.h"
@@ -91,6 +92,23 @@ TEST_P(EachHero, BlinksOnItsDrawnLookAndWearsItsOwnAura) {
   EXPECT_EQ(look->color, Color::White());
   EXPECT_TRUE(Gm().superPowerEffect->ActiveSelf());
   EXPECT_TRUE(Gm().superPowerEffect->ActiveInHierarchy());
+}
+
+// An emoji zone's trigger shows a face over every character, not only the scene's own hero:
+// nothing at rest, the face for a moment, then nothing again.
+TEST_P(EachHero, ShowsItsFaceBubbleWhenAnEmojiZoneAsks) {
+  StartLevel(GetParam().character);
+  Animator* emoji = Gm().Player->EmojiAnim.Get();
+  ASSERT_NE(emoji, nullptr) << "the character's face bubble is not wired";
+  auto* face = emoji->Object()->GetComponent<SpriteRenderer>();
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(emoji->Object()->transform().IsChildOf(&HeroObject().transform()));
+  const std::string rest = face->ShownSprite();
+  emoji->SetTrigger("emoji");
+  engine.RunFrames(30);
+  EXPECT_NE(face->ShownSprite(), rest);
+  engine.RunFrames(120);
+  EXPECT_EQ(face->ShownSprite(), rest) << "the face goes again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, EachHero,

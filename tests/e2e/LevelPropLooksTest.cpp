@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
+#include "engine/components/BoxCollider2D.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/core/Assets.h"
@@ -51,6 +52,31 @@ class LevelPropLooksTest : public ::testing::Test {
   }
   Engine engine;
 };
+
+// The pipe's thrown fire ball lands and burns on the ground for its time, rather than falling
+// through the floor out of sight.
+TEST_F(LevelPropLooksTest, TheThrownFireBallLandsOnTheGroundThenGoes) {
+  GameObject* floor = engine.GetScene().CreateObject("Floor");
+  floor->layer = 10;  // "Ground"
+  floor->transform().SetPosition({0, -0.5f, 0});
+  auto* ground = floor->AddComponent<BoxCollider2D>();
+  ground->size = {20, 1};
+  ground->Refresh();
+  std::string error;
+  auto prefab = Assets::Load<Template>("templates/hazards/FireBallThrown.json", error);
+  ASSERT_TRUE(prefab) << error;
+  GameObject* ball = Instantiate(prefab.get(), {0, 3, 0});
+  const std::string name = ball->name;
+  engine.RunFrames(120);
+  ASSERT_TRUE(ball->ActiveInHierarchy());
+  const float y = ball->transform().Position().y;
+  EXPECT_GT(y, 0.0f) << "fell through the floor: " << y;
+  EXPECT_LT(y, 0.5f) << "it rests on the floor: " << y;
+  engine.RunFrames(90);
+  int left = 0;
+  for (auto& o : engine.GetScene().Objects()) left += o->name == name && !o->IsDestroying();
+  EXPECT_EQ(left, 0) << "it goes after its time";
+}
 
 TEST_F(LevelPropLooksTest, TheTreasureBlockBumpsThriceThenStaysUsedUntilARespawn) {
   GameObject* block = Place("templates/level/TreasureBlock.json");

@@ -309,6 +309,27 @@ def build():
           bumped("block_treasure_bump", "block_treasure_bump", "hit", hits=3,
                  last="block_treasure_used_bump", after="block_treasure_used_bump"))
     write("spring.anim.json", bumped("spring_push", "spring_push", "push"))
+    write("emoji.anim.json", emoji_controller())
+
+
+def emoji_controller():
+    """The hero's face bubble: nothing until "emoji" fires, then it pops up, holds about
+    1.5 s and goes."""
+    cell = ["art/story/emoji.svg#%d" % i for i in range(3)]
+    return {
+        "parameters": [{"name": "emoji", "type": "trigger"}],
+        "clips": [
+            {"name": "none", "fps": 1, "frames": [cell[0]]},
+            {"name": "show", "fps": 8, "loop": False,
+             "frames": [cell[1]] + [cell[2]] * 11 + [cell[1]]},
+        ],
+        "entry": "Idle",
+        "states": [
+            {"name": "Idle", "clip": "none",
+             "transitions": [{"to": "Show", "conditions": [{"param": "emoji", "op": "set"}]}]},
+            {"name": "Show", "clip": "show", "transitions": [{"to": "Idle", "exitTime": 1}]},
+        ],
+    }
 
 
 if __name__ == "__main__":

@@ -157,6 +157,37 @@ def bubble():
     return d
 
 
+def line_bubble():
+    # Room for a spoken line of two short rows; the words are the scene's, drawn on top.
+    d = Doc(320, 130)
+    d.add(path("M20 6 L300 6 Q314 6 314 20 L314 86 Q314 100 300 100 L100 100 L70 126 L78 100"
+               " L20 100 Q6 100 6 86 L6 20 Q6 6 20 6Z", "#ffffff", O, 3))
+    return d
+
+
+def emoji_face(size):
+    """The hero's cross face in a round bubble, `size` of its full size, bottom-centred in a
+    100x100 cell: shown when he first meets the sprayers."""
+    d = Doc(100, 100)
+    body = [path("M50 4 C76 4 92 20 92 42 C92 64 76 78 56 78 L50 94 L44 78 C24 78 8 64 8 42"
+                 " C8 20 24 4 50 4Z", "#ffffff", O, 4),
+            circle(50, 41, 26, "#ffd23f", O, 3),
+            path("M33 30 L45 36", None, O, 4), path("M67 30 L55 36", None, O, 4),
+            circle(40, 41, 3.5, O), circle(60, 41, 3.5, O),
+            path("M39 56 Q50 48 61 56", None, O, 4)]
+    s = size
+    d.add(group(body, transform="translate(%g %g) scale(%g)" % (50 - 50 * s, 96 - 96 * s, s)))
+    return d
+
+
+def emoji_sheet():
+    d = Doc(300, 100)
+    for i, size in enumerate((0, 0.6, 1)):
+        if size:
+            d.add(group(emoji_face(size).body, transform="translate(%d 0)" % (i * 100)))
+    return d
+
+
 def build():
     def save(rel, doc, desc, **kw):
         catalog.save(SECTION, rel, doc, desc, **kw)
@@ -188,6 +219,10 @@ def build():
     save("story/cave_mouth", cave_mouth(), "the mouth of the wolf's cave", pivot=(0.5, 0))
     save("story/trap_net", trap_net(), "the net over the trapped wolf", pivot=(0.5, 0))
     save("story/speech_bubble", bubble(), "a speech bubble", pivot=(0.25, 0))
+    save("story/speech_line", line_bubble(), "a speech bubble for a spoken line",
+         pivot=(0.23, 0))
+    save("story/emoji", emoji_sheet(), "the hero's cross face: none, popping up, shown",
+         pivot=(0.5, 0), grid=(3, 1, 3))
 
 
 # ---------------------------------------------------------------- controllers

@@ -57,10 +57,12 @@ def write():
         comp("FireBallAI"),
         hurts(34)]))
 
-    # The spawner's fire ball: thrown up once, it falls away and goes.
+    # The spawner's fire ball: thrown up once, it lands, burns a moment on the ground and goes.
+    # A smaller solid core keeps it on the ground; its burning edge is the trigger.
     tpl("FireBallThrown", obj("FireBallThrown", layer="Enemies", components=[
-        circle(0.28), comp("Rigidbody2D", bodyType="Dynamic", gravityScale=1,
-                           fixedRotation=True)] + look("fire_ball") + [
+        circle(0.28), circle(0.2, trigger=False),
+        comp("Rigidbody2D", bodyType="Dynamic", gravityScale=1,
+             fixedRotation=True)] + look("fire_ball") + [
         comp("SpawnItem", timeToLive=3, minForce=[-2.5, 7], maxForce=[2.5, 9]),
         comp("FireBallAI"),
         hurts(34)]))

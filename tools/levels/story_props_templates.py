@@ -9,7 +9,8 @@ a smelly spot, a sign, hearts and a rising bubble. A level places them by copyin
 
 import os
 
-from levelkit import CONTENT, box, clip, comp, kinematic, obj, particles, sprite, write_json
+from levelkit import (CONTENT, box, clip, comp, kinematic, obj, particles, rect, sprite, text,
+                      write_json)
 
 ORDER_PROP = 4
 ORDER_ACTOR = 6
@@ -25,12 +26,29 @@ def bubble(position, active=False):
         sprite("art/story/speech_bubble.svg", order=ORDER_FX)])
 
 
-def hero_actor(name, script):
+# Where the words sit on the line bubble, from its tail: the middle of its body.
+LINE_CENTRE = (0.864, 0.77)
+LINE_INK = [0.18, 0.16, 0.15, 1]
+
+
+def speech(line, position, flip=False, name="Bubble", active=False):
+    """A speech bubble with the spoken line written in it, so that the story reads without
+    sound; flipped, the bubble opens to the left of its tail."""
+    dx = -LINE_CENTRE[0] if flip else LINE_CENTRE[0]
+    return obj(name, active=active, position=position, components=[
+        sprite("art/story/speech_line.svg", order=ORDER_FX, flip=flip)],
+        children=[obj("Line", position=[dx, LINE_CENTRE[1]], components=[
+            rect([0.5, 0.5], [0.5, 0.5], [0, 0], [178, 52]),
+            text(line, size=15, color=LINE_INK, bold=False)])])
+
+
+def hero_actor(name, script, line=None):
     """Fennick as the actor of a story scene: no steering, only the scene's script."""
+    said = speech(line, [0.3, 1.3]) if line else bubble([0.3, 1.3])
     return obj(name, components=[
         sprite("art/hero/hero_idle.svg#0", order=ORDER_ACTOR),
         comp("Animator", controller="anim/fennick_story.anim.json"),
-        comp("AudioSource"), script], children=[bubble([0.3, 1.3])])
+        comp("AudioSource"), script], children=[said])
 
 
 def wolf_templates():
@@ -52,10 +70,11 @@ def wolf_templates():
         sprite("art/characters/wolf_idle.svg#0", order=ORDER_ACTOR, flip=True),
         comp("Animator", controller="anim/wolf.anim.json")],
         children=[obj("Net", components=[sprite("art/story/trap_net.svg", order=ORDER_ACTOR + 1)]),
-                  bubble([-0.6, 1.6])]))
+                  speech("I'm sorry! I will never litter again.", [-0.4, 1.5], flip=True)]))
     tpl("FennickTrapsWolf.json", hero_actor("FennickTrapsWolf", comp(
         "HeroTrapsWolf", fennickAudio=clip("VO_HeroTrapsWolf"),
-        iamSorryClip=clip("VO_WolfSorry"), fennickBubble="Bubble")))
+        iamSorryClip=clip("VO_WolfSorry"), fennickBubble="Bubble"),
+        line="Got you! No more litter in our wood."))
     tpl("FennickSavesBunny.json", hero_actor("FennickSavesBunny", comp("FennickSavesBunny")))
     tpl("HowlingDog.json", obj("HowlingDog", components=[
         sprite("art/hero/hero_idle.svg#0", order=ORDER_ACTOR),
@@ -71,8 +90,8 @@ def spider_ending():
     return obj("SpiderEnding", components=[], children=[
         obj("Tree", components=[sprite("art/story/tree_idle.svg#0", order=ORDER_PROP - 1),
                                 comp("Animator", controller="anim/tree.anim.json")],
-            children=[obj("Box", active=False, position=[-1.2, 3.4], components=[
-                sprite("art/story/speech_bubble.svg", order=ORDER_FX)])]),
+            children=[speech("Thank you, Fennick! I can breathe again.", [-1.2, 3.4],
+                             name="Box")]),
         obj("Web", position=[1.1, 2.3], components=[
             sprite("art/story/webline.svg#0", order=ORDER_PROP),
             comp("Animator", controller="anim/webline.anim.json")],
@@ -83,7 +102,7 @@ def spider_ending():
             comp("Spider", dialogueBubble="Spider/Bubble",
                  bunnyThanksAudio=clip("VO_SpiderThanks"), treeThanksAudio=clip("VO_TreeThanks"),
                  tree="Tree", treeDialogueBox="Tree/Box", webLine="Web", hook="Web/Hook")],
-            children=[bubble([0.3, 0.2])])])
+            children=[speech("You saved our tree! Thank you!", [0.3, 0.2])])])
 
 
 def prop_templates():

@@ -260,7 +260,7 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
         hurtSound=clip("Hurt"), deadSound=clip("Death"), rangeAttackSound=clip("Shoot"),
         meleeAttackSound=clip("Melee"),
         allowMeleeAttack=True, allowRangeAttack=True, allowSlideWall=True,
-        damageAnimController=damage_set, sprayObj="Spray")
+        damageAnimController=damage_set, sprayObj="Spray", EmojiAnim="Emoji")
     if anim_set:
         player["originalController"] = anim_set
     return obj(name, tag="Player", layer="Player", components=[
@@ -282,6 +282,10 @@ def hero(name, anim_set=None, damage_set="anim/hero_damage.override.json"):
             obj("Look", components=[comp("SpriteRenderer", sprite="art/hero/hero_idle.svg#0",
                                          sortingOrder=ORDER_HERO, size=[1, 1.2],
                                          animatorOfParent=True)]),
+            # His face bubble, shown when an emoji zone asks for it.
+            obj("Emoji", position=[0, 1.6], components=[
+                comp("SpriteRenderer", sprite="art/story/emoji.svg#0", sortingOrder=ORDER_HERO + 2),
+                comp("Animator", controller="anim/emoji.anim.json")]),
             obj("FirePoint", position=[0.6, 0.62]),
             obj("MeleePoint", position=[0.6, 0.5]),
             # The cleansing spray: on only while he sprays; what its area touches is cured.

@@ -159,6 +159,8 @@ def props(ground):
                                                  "rightMusic": "audio/MusicRiverTown.ogg"}}),
             ferry(),
             copy(STORY + "SmellySpot.json", name="SmellySpot", position=on(112)),
+            # The hero's cross face as he first sees one of Pysanto's sprayers at work.
+            copy(T + "enemies/sprayers/EmojiZone.json", name="EmojiZone", position=on(58)),
             copy(STORY + "Downdraft.json", name="Downdraft", position=on(126)),
             copy(STORY + "Hearts.json", name="Hearts", position=on(174)),
             copy(STORY + "Sign.json", name="Sign 1", position=on(186))]

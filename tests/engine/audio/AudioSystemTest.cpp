@@ -165,6 +165,30 @@ TEST(AudioSystem, ListenerVolumeScalesEveryChannel) {
   EXPECT_FLOAT_EQ(backend->channels[mutedChannel].gain, 0.25f);
 }
 
+// The player's music and effects volumes: each bus scales only its own voices, on top of the
+// listener, both for what plays and for what starts later.
+TEST(AudioSystem, BusVolumeScalesOnlyItsOwnVoices) {
+  auto [backend, audio] = MakeRecorded();
+  AudioClip clip = MakeClip("Tone", 10.0);
+  audio->Play(clip, 0.5f, true, false, AudioBus::Music);
+  audio->PlayOneShot(clip, 0.8f);
+  int music = audio->ActiveVoices().at(0).channel;
+  int effect = audio->ActiveVoices().at(1).channel;
+
+  audio->SetBusVolume(AudioBus::Effects, 0.5f);
+  EXPECT_FLOAT_EQ(backend->channels[effect].gain, 0.4f);
+  EXPECT_FLOAT_EQ(backend->channels[music].gain, 0.5f) << "the music keeps its volume";
+  audio->PlayOneShot(clip, 1.0f);
+  EXPECT_FLOAT_EQ(backend->channels[audio->ActiveVoices().at(2).channel].gain, 0.5f);
+
+  audio->SetListenerVolume(0.5f);
+  EXPECT_FLOAT_EQ(backend->channels[effect].gain, 0.2f);
+  audio->SetBusVolume(AudioBus::Music, 0.0f);
+  EXPECT_FLOAT_EQ(backend->channels[music].gain, 0.0f);
+  EXPECT_FLOAT_EQ(backend->channels[effect].gain, 0.2f);
+  EXPECT_FLOAT_EQ(audio->BusVolume(AudioBus::Effects), 0.5f);
+}
+
 TEST(AudioSystem, OneShotsEndByThemselves) {
   AudioSystem audio(std::make_unique<NullAudioBackend>());
   AudioClip coin = MakeClip("Coin", 0.3);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/components/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/components/TiledSpriteRenderer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Renderer.h"
 
@@ -328,6 +330,100 @@ TEST_F(RenderViewTest, ASceneLoadMeasuresItsSpritesAheadAndLeavesFaultsForLater)
   ASSERT_EQ(Log::Lines().size(), 1u);
   EXPECT_NE(Log::Lines()[0].text.find("none.svg"), std::string::npos);
   fs::remove_all(dir);
+}
+
+// A component that can spawn a template and switch to another look later, as spawners,
+// bullets and litter do.
+class LookSwitcher : public Component {
+ public:
+  Prefab spawn;
+  std::vector<Prefab> more;
+  std::string laterLook;
+};
+FEN_REGISTER(LookSwitcher) {
+  t.Field("spawn", &LookSwitcher::spawn);
+  t.Field("more", &LookSwitcher::more);
+  t.Field("laterLook", &LookSwitcher::laterLook);
+}
+
+// What a scene can show later is measured with it too: the looks its fields name and
+// everything in the templates it can spawn, nested templates and their children included.
+TEST_F(RenderViewTest, ASceneLoadMeasuresWhatItsTemplatesAndFieldsCanShow) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("fen_ahead_spawn_" + std::to_string(getpid()));
+  fs::create_directories(dir / "art");
+  fs::create_directories(dir / "templates");
+  auto svg = [&](const char* name, int w, int h) {
+    std::ofstream(dir / "art" / name)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << w << R"(" height=")" << h
+        << R"("><rect width="10" height="10"/></svg>)";
+  };
+  svg("later.svg", 200, 100);
+  svg("spawned.svg", 300, 100);
+  svg("deep.svg", 100, 400);
+  svg("listed.svg", 100, 200);
+  std::ofstream(dir / "templates" / "deep.json")
+      << R"({"name": "Deep", "children": [{"name": "Look", "components": [)"
+      << R"({"type": "SpriteRenderer", "fields": {"sprite": "art/deep.svg"}}]}]})";
+  std::ofstream(dir / "templates" / "listed.json")
+      << R"({"name": "Listed", "components": [)"
+      << R"({"type": "SpriteRenderer", "fields": {"sprite": "art/listed.svg"}}]})";
+  // Spawns the deep one in turn.
+  std::ofstream(dir / "templates" / "spawned.json")
+      << R"({"name": "Spawned", "components": [)"
+      << R"({"type": "SpriteRenderer", "fields": {"sprite": "art/spawned.svg"}},)"
+      << R"({"type": "LookSwitcher", "fields": {"spawn": "templates/deep.json"}}]})";
+  std::ofstream(dir / "scene.json")
+      << R"({"scene": "Spawning", "objects": [{"name": "Spawner", "components": [)"
+      << R"({"type": "LookSwitcher", "fields": {"spawn": "templates/spawned.json", )"
+      << R"("more": ["templates/listed.json", "templates/spawned.json"], )"
+      << R"("laterLook": "art/later.svg"}}]}]})";
+  Assets::SetContentDir(dir.string());
+  ASSERT_TRUE(engine->LoadSceneFileNow((dir / "scene.json").string()));
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
+  fs::remove_all(dir / "art");  // measured already: the bounds need the files no more
+
+  const struct {
+    const char* sprite;
+    Vec2 extents;
+  } cases[] = {
+      {"art/later.svg", {1, 0.5f}},
+      {"art/spawned.svg", {1.5f, 0.5f}},
+      {"art/deep.svg", {0.5f, 2}},
+      {"art/listed.svg", {0.5f, 1}},
+  };
+  GameObject* o = engine->GetScene().CreateObject("shown later");
+  auto* s = o->AddComponent<SpriteRenderer>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    s->sprite = c.sprite;
+    Bounds b = s->GetBounds();
+    EXPECT_NEAR(b.extents.x, c.extents.x, kEps);
+    EXPECT_NEAR(b.extents.y, c.extents.y, kEps);
+  }
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0].text;
+  fs::remove_all(dir);
+}
+
+// A kept bounds must follow a move however far up the chain it happens.
+TEST_F(RenderViewTest, KeptBoundsFollowAMoveManyParentsUp) {
+  Scene& scene = engine->GetScene();
+  GameObject* top = scene.CreateObject("top");
+  Transform* at = &top->transform();
+  for (int i = 0; i < 9; ++i) {
+    GameObject* o = scene.CreateObject("link");
+    o->transform().SetParent(at, false);
+    o->transform().SetLocalPosition({1, 0, 0});
+    at = &o->transform();
+  }
+  auto* s = at->gameObject().AddComponent<SpriteRenderer>();
+  s->sprite = "red.svg";
+  EXPECT_NEAR(s->GetBounds().center.x, 9, kEps);
+  top->transform().SetPosition({0, 3, 0});
+  EXPECT_NEAR(s->GetBounds().center.y, 3, kEps);
+  scene.Find("link")->transform().SetLocalRotation(90);  // the first link turns the rest
+  EXPECT_NEAR(s->GetBounds().center.x, 1, kEps);
+  EXPECT_NEAR(s->GetBounds().center.y, 11, kEps);
 }
 
 // The notice is worked out from bounds and camera rectangles, so it comes the same with or

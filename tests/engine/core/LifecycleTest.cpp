@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
@@ -38,6 +40,18 @@ FEN_REGISTER(Recorder) {
   t.Op("Ping", &Recorder::Ping);
 }
 
+// Counts the per-frame steps it gets.
+class Stepper : public fen::Component {
+ public:
+  int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+};
+
+// Leaves every per-frame step to Component's own.
+class Idle : public fen::Component {};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,6 +71,56 @@ TEST_F(LifecycleTest, StepsRunInFrameOrder) {
   engine.Frame();
   EXPECT_EQ(Trace(), (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update",
                                                "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+// Components without steps of their own stop being visited; the ones beside them must keep
+// every step, also after destroys in between and additions behind.
+TEST_F(LifecycleTest, StepsKeepRunningBesideComponentsWithoutSteps) {
+  // Each object's own mix, so that entries shifted by a destroy meet a different neighbour.
+  const std::vector<std::pair<const char*, std::string>> layouts = {
+      {"a", "SII"}, {"b", "IS"}, {"c", "IIIS"}, {"d", "SI"}};
+  std::vector<fen::GameObject*> objects;
+  for (const auto& [name, layout] : layouts) {
+    auto* o = scene.CreateObject(name);
+    for (char kind : layout) {
+      if (kind == 'S')
+        o->AddComponent<Stepper>();
+      else
+        o->AddComponent<Idle>();
+    }
+    objects.push_back(o);
+  }
+  engine.RunFrames(3);
+  fen::Destroy(objects[0]);
+  fen::Destroy(objects[2]);
+  engine.Frame();
+  auto* e = scene.CreateObject("e");
+  e->AddComponent<Idle>();
+  e->AddComponent<Stepper>();
+  engine.RunFrames(2);
+  struct Counts {
+    int updates, lateUpdates, fixedUpdates;
+  };
+  auto counts = [](const Stepper* s) {
+    return Counts{s->updates, s->lateUpdates, s->fixedUpdates};
+  };
+  std::vector<Stepper*> survivors = {objects[1]->GetComponent<Stepper>(),
+                                     objects[3]->GetComponent<Stepper>(),
+                                     e->GetComponent<Stepper>()};
+  std::vector<Counts> before;
+  for (Stepper* s : survivors) before.push_back(counts(s));
+  const fen::Clock& clock = fen::Time::Get();
+  double fixedBefore = clock.fixedTime;
+  engine.RunFrames(30);
+  int fixedSteps = int(std::lround((clock.fixedTime - fixedBefore) / clock.fixedStep));
+  ASSERT_GT(fixedSteps, 20);
+  for (size_t i = 0; i < survivors.size(); ++i) {
+    SCOPED_TRACE(survivors[i]->Object()->name);
+    Counts now = counts(survivors[i]);
+    EXPECT_EQ(now.updates - before[i].updates, 30);
+    EXPECT_EQ(now.lateUpdates - before[i].lateUpdates, 30);
+    EXPECT_EQ(now.fixedUpdates - before[i].fixedUpdates, fixedSteps);
+  }
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {

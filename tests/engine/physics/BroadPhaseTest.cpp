@@ -286,6 +286,30 @@ TEST_F(IgnoreTest, ACasterLeavesOutItsOwnShapeOrAllShapesOfItsBody) {
   }
 }
 
+// Steps bring the grids up to date only for the bodies they moved: a body moved by its speed,
+// stopped, moved back by code and stepped again is found where it is at every turn, and only
+// there.
+TEST_F(IgnoreTest, BodiesAreFoundWhereStepsAndCodeLeaveThem) {
+  for (BodyType type : {BodyType::Kinematic, BodyType::Dynamic}) {
+    SCOPED_TRACE(type == BodyType::Kinematic ? "kinematic" : "dynamic");
+    PhysicsWorld w{Vec2{0, 0}};
+    BodyId body = w.CreateBody(type, {0, 0}, 0, 1);
+    for (bool trigger : {false, true}) w.CreateShape(body, Box({1, 1}, 3, trigger));
+    auto foundAt = [&](float x) { return w.OverlapCircle({x, 0}, 0.1f).size(); };
+    w.SetVelocity(body, {50, 0});  // one unit a step
+    w.Step(0.02f);
+    EXPECT_EQ(foundAt(0), 0u);
+    EXPECT_EQ(foundAt(1), 2u);
+    w.SetVelocity(body, {0, 0});
+    w.SetBodyPose(body, {0, 0}, 0);
+    for (int step = 0; step < 3; ++step) {
+      w.Step(0.02f);
+      EXPECT_EQ(foundAt(0), 2u);
+      EXPECT_EQ(foundAt(1), 0u);
+    }
+  }
+}
+
 class HostBehindTest : public ::testing::Test {
  protected:
   test::QuietLog quiet;

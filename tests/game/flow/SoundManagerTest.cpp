@@ -1,4 +1,5 @@
 #include "engine/components/AudioEngine.h"
+#include "game/flow/GameSettings.h"
 #include "tests/game/flow/LevelFixture.h"
 
 namespace fen::game::testing {
@@ -112,6 +113,24 @@ TEST_F(SoundManagerTest, PauseMutesTheThreeChannelsButNotNewEffects) {
   Sm().ResumSounds();
   EXPECT_FALSE(VoiceOf("MusicPark")->muted);
   EXPECT_FALSE(Sm().soundFx2->mute);
+}
+
+// The options' effects volume reaches every sound a scene plays, not only the sound manager's:
+// a story actor's own source is as quiet as a coin, and the music keeps its own volume.
+TEST_F(SoundManagerTest, TheEffectsVolumeScalesEveryEffectButNotTheMusic) {
+  GameSettings::SetEffectsVolume(50);
+  Sm().SetSoundVolume(1);
+  Sm().PlaySfx(Clip("Coin"), 1.0f);
+  auto* actor = engine.GetScene().CreateObject("Actor")->AddComponent<AudioSource>();
+  actor->PlayOneShot(Clip("Jump"));
+  AudioSystem& audio = AudioEngine::Current()->System();
+  EXPECT_FLOAT_EQ(audio.Gain(*VoiceOf("Coin")), 0.5f);
+  EXPECT_FLOAT_EQ(VoiceOf("Coin")->volume, 1.0f) << "scaled once, by the bus";
+  EXPECT_FLOAT_EQ(audio.Gain(*VoiceOf("Jump")), 0.5f);
+  EXPECT_FLOAT_EQ(audio.Gain(*VoiceOf("MusicPark")), 0.5f) << "music at its own half volume";
+  GameSettings::SetEffectsVolume(0);
+  EXPECT_FLOAT_EQ(audio.Gain(*VoiceOf("Jump")), 0.0f);
+  EXPECT_FLOAT_EQ(audio.Gain(*VoiceOf("MusicPark")), 0.5f);
 }
 
 }  // namespace
