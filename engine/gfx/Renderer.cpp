@@ -530,6 +530,10 @@ void Renderer::DrawImage(const Sprite* sprite, const Rect& rect, Color colour, I
   // The whole image is copied and the clip keeps the filled part, so a stretched image fills
   // smoothly rather than a texel at a time.
   if (amount < 1) SetClip(shown);
+  // Stretched art that keeps its size gets a raster of that size, copied rather than scaled.
+  if (const Sprite* sized = sprites_->AtDrawnSize(*sprite, int(std::lround(pixels.w)),
+                                                  int(std::lround(pixels.h)), frameCount_))
+    sprite = sized;
   CopyTexture(*sprite, SourceRect(*sprite), pixels, false, false, colour);
   if (amount < 1) ApplyClip();
 }

@@ -173,6 +173,82 @@ bool SpriteLibrary::RasterizeFromCache(ImageRecord& record, float scale) {
   return ok;
 }
 
+const Sprite* SpriteLibrary::AtDrawnSize(const Sprite& sprite, int width, int height, int frame) {
+  if (width <= 0 || height <= 0 || width > kMaxTextureSize || height > kMaxTextureSize)
+    return nullptr;
+  if (sprite.placeholder || !sprite.texture) return nullptr;
+  // Drawn at the size it already has: nothing to gain.
+  if (std::abs(int(std::lround(sprite.rect.w * sprite.texture->ScaleX())) - width) <= 1 &&
+      std::abs(int(std::lround(sprite.rect.h * sprite.texture->ScaleY())) - height) <= 1)
+    return nullptr;
+  DrawnSize& entry = drawn_[{&sprite, width, height}];
+  if (entry.texture) {
+    entry.lastFrame = frame;
+    return entry.sprite.get();
+  }
+  if (entry.failed) return nullptr;
+  if (!entry.seen || frame > entry.lastFrame + 1) entry.firstFrame = frame;
+  entry.seen = true;
+  entry.lastFrame = frame;
+  if (frame - entry.firstFrame < kDrawnSizeFrames) {
+    // Sizes tried once (a growing panel) are forgotten once they are stale.
+    if (drawn_.size() > 256)
+      std::erase_if(drawn_, [&](const auto& e) {
+        return !e.second.texture && e.second.lastFrame < frame - kDrawnSizeFrames;
+      });
+    return nullptr;
+  }
+  if (!RasterizeDrawnSize(sprite, width, height, entry)) {
+    entry.failed = true;
+    return nullptr;
+  }
+  return entry.sprite.get();
+}
+
+bool SpriteLibrary::RasterizeDrawnSize(const Sprite& sprite, int width, int height,
+                                       DrawnSize& entry) {
+  const Texture& texture = *sprite.texture;
+  // Only a whole image: a frame of a sheet would need the whole sheet at that scale.
+  if (sprite.rect.x != 0 || sprite.rect.y != 0 || sprite.rect.w != texture.ArtWidth() ||
+      sprite.rect.h != texture.ArtHeight())
+    return false;
+  ImageRecord* record = nullptr;
+  for (auto& [path, r] : images_)
+    if (r->texture.get() == &texture) record = r.get();
+  if (!record || record->svgPath.empty()) return false;
+  std::string error;
+  if (!record->svg) record->svg = SvgDocument::Open(record->svgPath, error);
+  if (!record->svg) return false;
+  SDL_Surface* surface = record->svg->Render(width, height, error);
+  if (!surface) return false;
+  KeepDrawnSizesUnder(kDrawnSizePixels - std::min(kDrawnSizePixels, size_t(width) * height));
+  entry.texture = std::make_unique<Texture>(texture.ArtWidth(), texture.ArtHeight());
+  bool ok = entry.texture->Upload(renderer_, surface, error, keepPixels_);
+  SDL_FreeSurface(surface);
+  ++rasterCount_;
+  if (!ok) {
+    entry.texture.reset();
+    return false;
+  }
+  entry.sprite = std::make_unique<Sprite>(sprite);
+  entry.sprite->texture = entry.texture.get();
+  drawnPixels_ += size_t(width) * height;
+  return true;
+}
+
+void SpriteLibrary::KeepDrawnSizesUnder(size_t pixels) {
+  while (drawnPixels_ > pixels) {
+    auto oldest = drawn_.end();
+    for (auto it = drawn_.begin(); it != drawn_.end(); ++it)
+      if (it->second.texture &&
+          (oldest == drawn_.end() || it->second.lastFrame < oldest->second.lastFrame))
+        oldest = it;
+    if (oldest == drawn_.end()) return;
+    drawnPixels_ -= size_t(std::get<1>(oldest->first)) * std::get<2>(oldest->first);
+    drawn_.erase(oldest);
+  }
+}
+
 void SpriteLibrary::SetRasterCache(std::unique_ptr<RasterCache> cache) {
   cache_ = std::move(cache);
 }

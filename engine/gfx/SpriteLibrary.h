@@ -5,9 +5,11 @@
 // missing asset is plain to see and never a crash.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/gfx/Sprite.h"
@@ -55,6 +57,15 @@ class SpriteLibrary {
   void SetRasterCache(std::unique_ptr<RasterCache> cache);
   RasterCache* GetRasterCache() const { return cache_.get(); }
 
+  // Interface art drawn stretched: once a whole SVG image has been drawn at the same size in
+  // pixels for kDrawnSizeFrames frames running, it gets a raster of its own at that size, so
+  // it is copied rather than stretched, and stays sharp. Null until then, and for art that is
+  // not a whole SVG image; an animated size never settles and is never rasterised. `frame` is
+  // the renderer's frame count. At most kDrawnSizePixels are kept, the least recent go first.
+  const Sprite* AtDrawnSize(const Sprite& sprite, int width, int height, int frame);
+  static constexpr int kDrawnSizeFrames = 10;
+  static constexpr size_t kDrawnSizePixels = size_t(8) << 20;  // 32 MiB of ARGB
+
   size_t SpriteCount() const { return sprites_.size(); }
   // How many times SVG art has been painted, for tests of re-rasterising; art taken from the
   // raster cache is not painted.
@@ -62,6 +73,14 @@ class SpriteLibrary {
 
  private:
   struct ImageRecord;
+  struct DrawnSize {
+    int firstFrame = 0, lastFrame = 0;
+    bool seen = false, failed = false;
+    std::unique_ptr<Texture> texture;
+    std::unique_ptr<Sprite> sprite;
+  };
+  bool RasterizeDrawnSize(const Sprite& sprite, int width, int height, DrawnSize& entry);
+  void KeepDrawnSizesUnder(size_t pixels);
 
   const Sprite* Load(const std::string& name);
   // The sprite sheets' art reader: loads the image's texture, so each file is read once.
@@ -82,6 +101,8 @@ class SpriteLibrary {
   std::unique_ptr<Texture> checker_;
   std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::unordered_map<std::string, std::unique_ptr<ImageRecord>> images_;  // by path on disk
+  std::map<std::tuple<const Sprite*, int, int>, DrawnSize> drawn_;
+  size_t drawnPixels_ = 0;
 };
 
 }  // namespace fen

@@ -53,6 +53,31 @@ TEST_F(RendererInterfaceTest, ImagesFillFromTheLeftOrClockwiseFromTheTop) {
   }
 }
 
+// Interface art drawn stretched at a steady size gets a raster of that size, so it is copied
+// and its edges stay sharp; an animated size never settles and is never rasterised again.
+TEST_F(RendererInterfaceTest, StretchedArtAtASteadySizeIsRasterisedAtThatSize) {
+  SpriteLibrary& sprites = renderer->Sprites();
+  const Sprite* flag = Get("flag.svg");  // 64 x 32, red then blue
+  ASSERT_NE(flag, nullptr);
+  const int painted = sprites.RasterCount();
+  auto draw = [&](Rect rect) { return Frame([&](Renderer& r) { r.DrawImage(flag, rect); }); };
+  for (int i = 0; i < SpriteLibrary::kDrawnSizeFrames; ++i) draw({100, 100, 320, 160});
+  EXPECT_EQ(sprites.RasterCount(), painted) << "not yet settled";
+  Image frame = draw({100, 100, 320, 160});
+  EXPECT_EQ(sprites.RasterCount(), painted + 1);
+  // The colours meet at x = 260 with no blend of the two around it.
+  EXPECT_PIXEL(frame, 258, 180, kRed);
+  EXPECT_PIXEL(frame, 261, 180, kBlue);
+  EXPECT_PIXEL(frame, 99, 180, kBlack);
+  EXPECT_PIXEL(frame, 420, 180, kBlack);
+  for (int i = 0; i < 20; ++i) draw({100, 100, 320, 160});
+  EXPECT_EQ(sprites.RasterCount(), painted + 1) << "kept";
+
+  for (int i = 0; i < 3 * SpriteLibrary::kDrawnSizeFrames; ++i)
+    draw({100, 300, 200.0f + float(i), 100});
+  EXPECT_EQ(sprites.RasterCount(), painted + 1) << "a growing image is only stretched";
+}
+
 TEST_F(RendererInterfaceTest, AHorizontalFillOfAStretchedImageMovesSmoothly) {
   // Two texels stretched over 400 pixels: the fill edge still lands at 30% of the way.
   Image frame = Frame([&](Renderer& r) {
@@ -282,8 +307,7 @@ TEST(Window, OnlyCpuRasterisersCountAsSoftwareOpenGl) {
       {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
       {"", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(GraphicsDevice::IsCpuRasteriser(c.name), c.cpu) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(GraphicsDevice::IsCpuRasteriser(c.name), c.cpu) << c.name;
 }
 
 }  // namespace
