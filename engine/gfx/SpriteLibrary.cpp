@@ -123,16 +123,19 @@ bool SpriteLibrary::LoadPng(ImageRecord& record, const std::string& path, std::s
 
 bool SpriteLibrary::Rasterize(ImageRecord& record, std::string& error) {
   const float scale = pixelsPerWorldUnit_ / record.pixelsPerUnit;
+  bool digestedNow = false;
   if (cache_ && cache_->Enabled() && !record.content && !record.svg) {
     // An unreadable file is the SVG reader's to report, below.
     std::string unread;
     record.content = RasterCache::FileDigest(record.svgPath, unread);
+    digestedNow = true;
   }
   if (RasterizeFromCache(record, scale)) return true;
   if (!record.svg) {
-    // Read again in case the file changed since its digest was taken.
+    // A digest taken at an earlier load is taken again, in case the file changed since.
     std::string unread;
-    if (record.content) record.content = RasterCache::FileDigest(record.svgPath, unread);
+    if (record.content && !digestedNow)
+      record.content = RasterCache::FileDigest(record.svgPath, unread);
     record.svg = SvgDocument::Open(record.svgPath, error);
     if (!record.svg) return false;
   }
@@ -177,9 +180,14 @@ const Sprite* SpriteLibrary::AtDrawnSize(const Sprite& sprite, int width, int he
   if (width <= 0 || height <= 0 || width > kMaxTextureSize || height > kMaxTextureSize)
     return nullptr;
   if (sprite.placeholder || !sprite.texture) return nullptr;
+  // Only a whole image: a frame of a sheet would need the whole sheet at that scale.
+  const Texture& texture = *sprite.texture;
+  if (sprite.rect.x != 0 || sprite.rect.y != 0 || sprite.rect.w != texture.ArtWidth() ||
+      sprite.rect.h != texture.ArtHeight())
+    return nullptr;
   // Drawn at the size it already has: nothing to gain.
-  if (std::abs(int(std::lround(sprite.rect.w * sprite.texture->ScaleX())) - width) <= 1 &&
-      std::abs(int(std::lround(sprite.rect.h * sprite.texture->ScaleY())) - height) <= 1)
+  if (std::abs(int(std::lround(sprite.rect.w * texture.ScaleX())) - width) <= 1 &&
+      std::abs(int(std::lround(sprite.rect.h * texture.ScaleY())) - height) <= 1)
     return nullptr;
   DrawnSize& entry = drawn_[{&sprite, width, height}];
   if (entry.texture) {
@@ -208,10 +216,6 @@ const Sprite* SpriteLibrary::AtDrawnSize(const Sprite& sprite, int width, int he
 bool SpriteLibrary::RasterizeDrawnSize(const Sprite& sprite, int width, int height,
                                        DrawnSize& entry) {
   const Texture& texture = *sprite.texture;
-  // Only a whole image: a frame of a sheet would need the whole sheet at that scale.
-  if (sprite.rect.x != 0 || sprite.rect.y != 0 || sprite.rect.w != texture.ArtWidth() ||
-      sprite.rect.h != texture.ArtHeight())
-    return false;
   ImageRecord* record = nullptr;
   for (auto& [path, r] : images_)
     if (r->texture.get() == &texture) record = r.get();

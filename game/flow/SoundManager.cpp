@@ -1,7 +1,6 @@
 #include "game/flow/SoundManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/components/AudioEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TypeRegistry.h"
@@ -68,12 +67,12 @@ void SoundManager::SetSoundVolume2(float v) {
 
 void SoundManager::Awake() {
   Instance = this;
-  AudioListener::SetBusVolume(AudioBus::Effects, float(GameSettings::EffectsVolume()) / 100.0f);
-  if (!musicAudio) return;
-  musicAudio->SetBus(AudioBus::Music);
-  musicAudio->loop = true;
-  musicAudio->volume = 0.5f * float(GameSettings::MusicVolume()) / 100.0f;
-  musicAudio->Apply();
+  if (musicAudio) {
+    musicAudio->SetBus(AudioBus::Music);
+    musicAudio->loop = true;
+  }
+  // The player's music and effects volumes, as the options set them.
+  GameSettings::ApplyAudio();
 }
 
 void SoundManager::Start() {
