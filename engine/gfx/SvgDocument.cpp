@@ -38,17 +38,55 @@ bool ReadArtSize(RsvgHandle* handle, Vec2& size) {
   return true;
 }
 
-// Cairo hands back premultiplied alpha; SDL blends straight alpha.
+// Cairo hands back premultiplied alpha; SDL blends straight alpha. A clear pixel takes the
+// colour of the painted pixels beside it (still clear): a sprite stretched with filtering then
+// fades its edges into their own colour instead of into black, which drew dark seams and
+// halos wherever a sprite lands a pixel off its art's size.
 void CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
-  for (int y = 0; y < to->h; ++y) {
-    const uint32_t* src = reinterpret_cast<const uint32_t*>(from + size_t(y) * fromStride);
+  const int w = to->w, h = to->h;
+  auto row = [&](int y) {
+    return reinterpret_cast<const uint32_t*>(from + size_t(y) * size_t(fromStride));
+  };
+  // Each column's pixel ORed with those above and below it (padded by a clear column on both
+  // sides): a clear pixel with nothing painted around it, most of them, is found in one test.
+  std::vector<uint32_t> around(size_t(w) + 2, 0);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* src = row(y);
+    const uint32_t* above = y > 0 ? row(y - 1) : nullptr;
+    const uint32_t* below = y + 1 < h ? row(y + 1) : nullptr;
     uint32_t* dst =
         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch);
-    for (int x = 0; x < to->w; ++x) {
+    for (int x = 0; x < w; ++x)
+      around[size_t(x) + 1] = (above ? above[x] : 0) | src[x] | (below ? below[x] : 0);
+    for (int x = 0; x < w; ++x) {
       uint32_t p = src[x];
       uint32_t a = p >> 24;
-      if (a == 0 || a == 255) {
-        dst[x] = a == 0 ? 0 : p;
+      if (a == 255) {
+        dst[x] = p;
+        continue;
+      }
+      if (a == 0) {
+        if (((around[size_t(x)] | around[size_t(x) + 1] | around[size_t(x) + 2]) >> 24) == 0) {
+          dst[x] = 0;
+          continue;
+        }
+        // Premultiplied neighbours sum straight to their alpha-weighted mean colour.
+        uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
+        auto add = [&](uint32_t q) {
+          sa += q >> 24;
+          sr += (q >> 16) & 0xff;
+          sg += (q >> 8) & 0xff;
+          sb += q & 0xff;
+        };
+        for (const uint32_t* r : {above, src, below}) {
+          if (!r) continue;
+          if (x > 0) add(r[x - 1]);
+          add(r[x]);
+          if (x + 1 < w) add(r[x + 1]);
+        }
+        dst[x] = sa == 0 ? 0
+                         : (std::min(sr * 255 / sa, 255u) << 16) |
+                               (std::min(sg * 255 / sa, 255u) << 8) | std::min(sb * 255 / sa, 255u);
         continue;
       }
       uint32_t r = ((p >> 16) & 0xff) * 255 / a;

@@ -220,6 +220,21 @@ TEST_F(RendererDrawTest, TilesWithinHalfAPixelOfTheirSizeAreCopiedTexelForTexel)
   EXPECT_PIXEL(frame, 690, 420, kWhite);
 }
 
+// Art stretched with filtering, here half a red square drawn over red at odd scales, fades
+// its edge into its own colour: no darker row or column where the paint ends.
+TEST_F(RendererDrawTest, StretchedArtFadesItsEdgesIntoItsOwnColour) {
+  for (Vec2 scale : {Vec2{1.37f, 1.37f}, Vec2{2.6f, 0.8f}, Vec2{0.7f, 3.1f}}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale.x << " x " << scale.y);
+    Image frame = Frame(
+        [&](Renderer& r) {
+          r.DrawSprite(Get("half_red.svg"), {0, 0}, 0, scale);
+        },
+        Color{1, 0, 0, 1});
+    int dark = CountPixels(frame, 440, 160, 840, 560, [](Rgba8 c) { return c.r < 250; });
+    EXPECT_EQ(dark, 0);
+  }
+}
+
 TEST_F(RendererDrawTest, LinesAndRectsUseWorldUnits) {
   Image frame = Frame([&](Renderer& r) {
     r.DrawLine({-1, 0}, {1, 0}, 0.1f, {0, 1, 0, 1});        // 10 pixels thick
