@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/components/Animator.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Drawable.h"
 #include "engine/components/LineRenderer.h"
@@ -48,6 +49,9 @@ void RenderEngine::OnDetach() {
   scene_ = nullptr;
   world_.clear();
   worldIndex_.clear();
+  stale_.clear();
+  polled_.clear();
+  views_.clear();
   interface_.clear();
   if (CurrentRender() == this) CurrentRender() = nullptr;
 }
@@ -58,6 +62,8 @@ void RenderEngine::OnSceneLoaded() {
   objects.reserve(scene_->Objects().size());
   for (const auto& o : scene_->Objects()) objects.push_back(o.get());
   SpriteRenderer::MeasureEverythingShown(objects);
+  // The load wrote fields through the type registry, which tells no one.
+  for (size_t i = 0; i < world_.size(); ++i) MarkStale(i);
 }
 
 void RenderEngine::OnComponentAdded(Component* c) {
@@ -69,10 +75,15 @@ void RenderEngine::OnComponentAdded(Component* c) {
       kind = Kind::Tiled;
     else if (dynamic_cast<LineRenderer*>(c))
       kind = Kind::Line;
-    worldIndex_[c] = world_.size();
+    size_t index = world_.size();
+    worldIndex_[c] = index;
     world_.push_back({c, w, kind});
+    if (kind == Kind::Sprite) MarkStale(index);
+    if (kind == Kind::Tiled || kind == Kind::Line) polled_.push_back(index);
   }
   if (auto* i = dynamic_cast<InterfaceDrawable*>(c)) interface_[c] = i;
+  // Sprite renderers show their animator's frames: a new or lost animator changes the look.
+  if (dynamic_cast<Animator*>(c) && c->Object()) scene_->NoteLookChanged(c->Object());
 }
 
 void RenderEngine::OnComponentRemoved(Component* c) {
@@ -82,6 +93,7 @@ void RenderEngine::OnComponentRemoved(Component* c) {
     ++removed_;
   }
   interface_.erase(c);
+  if (dynamic_cast<Animator*>(c) && c->Object()) scene_->NoteLookChanged(c->Object());
 }
 
 void RenderEngine::Compact() {
@@ -90,6 +102,43 @@ void RenderEngine::Compact() {
   worldIndex_.clear();
   for (size_t i = 0; i < world_.size(); ++i) worldIndex_[world_[i].component] = i;
   removed_ = 0;
+  stale_.clear();
+  polled_.clear();
+  for (size_t i = 0; i < world_.size(); ++i) {
+    if (world_[i].stale) stale_.push_back(i);
+    if (world_[i].kind == Kind::Tiled || world_[i].kind == Kind::Line) polled_.push_back(i);
+  }
+}
+
+void RenderEngine::MarkStale(size_t index) {
+  WorldEntry& e = world_[index];
+  if (e.stale || e.kind != Kind::Sprite) return;
+  e.stale = true;
+  stale_.push_back(index);
+}
+
+void RenderEngine::MarkLookChanged(GameObject& object) {
+  // A moved object carries its children along, and a child may show its parent's animator.
+  walk_.assign(1, &object);
+  while (!walk_.empty()) {
+    GameObject* o = walk_.back();
+    walk_.pop_back();
+    for (const auto& c : o->Components())
+      if (auto it = worldIndex_.find(c.get()); it != worldIndex_.end()) MarkStale(it->second);
+    for (const Transform* child : o->transform().Children()) walk_.push_back(&child->gameObject());
+  }
+}
+
+void RenderEngine::Refresh(WorldEntry& e) const {
+  e.stale = false;
+  e.shown = false;
+  e.active = e.component && e.component->IsActiveAndEnabled();
+  if (!e.active) return;
+  if (std::optional<Bounds> b = VisibleBounds(e)) {
+    e.shown = true;
+    e.lo = b->Min();
+    e.hi = b->Max();
+  }
 }
 
 std::optional<Bounds> RenderEngine::VisibleBounds(const WorldEntry& e) const {
@@ -118,25 +167,45 @@ void RenderEngine::SendVisibilityNotices() {
   // Camera::Sees's own.
   std::vector<Rect> views;
   for (const Camera* c : Camera::AllActive()) views.push_back(c->ViewRect());
-  auto seen = [&](const Bounds& b) {
-    Vec2 lo = b.Min(), hi = b.Max();
+  auto same = [](const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  const bool viewsMoved =
+      !std::equal(views.begin(), views.end(), views_.begin(), views_.end(), same);
+  views_ = views;
+  auto seen = [&](Vec2 lo, Vec2 hi) {
     return std::any_of(views.begin(), views.end(), [&](const Rect& view) {
       return view.w > 0 && lo.x < view.x + view.w && hi.x > view.x && lo.y < view.y + view.h &&
              hi.y > view.y;
     });
   };
+
+  for (GameObject* o : scene_->TakeLookChanged()) MarkLookChanged(*o);
+  for (size_t i : stale_) Refresh(world_[i]);
+  for (size_t i : polled_) Refresh(world_[i]);
+
+  // A renderer that is switched off or whose object went inactive is simply forgotten: the
+  // notice is for leaving the view, not for being hidden.
   std::vector<Ref<GameObject>> left;
-  for (WorldEntry& e : world_) {
-    if (!e.component) continue;
-    bool seenNow = false;
-    // A renderer that is switched off or whose object went inactive is simply forgotten: the
-    // notice is for leaving the view, not for being hidden.
-    if (e.kind != Kind::Other && e.component->IsActiveAndEnabled()) {
-      if (std::optional<Bounds> b = VisibleBounds(e)) seenNow = seen(*b);
-      if (e.seen && !seenNow) left.emplace_back(e.component->Object());
-    }
+  auto check = [&](WorldEntry& e) {
+    if (!e.component) return;
+    bool seenNow = e.shown && seen(e.lo, e.hi);
+    if (e.active && e.seen && !seenNow) left.emplace_back(e.component->Object());
     e.seen = seenNow;
+  };
+  if (viewsMoved) {
+    for (WorldEntry& e : world_) check(e);
+  } else {
+    // Under still views only what changed can have left them, and it is looked at in the
+    // order of the list, as the notices go out.
+    visit_.assign(stale_.begin(), stale_.end());
+    visit_.insert(visit_.end(), polled_.begin(), polled_.end());
+    std::sort(visit_.begin(), visit_.end());
+    visit_.erase(std::unique(visit_.begin(), visit_.end()), visit_.end());
+    for (size_t i : visit_) check(world_[i]);
   }
+  stale_.clear();
+
   // Handlers may destroy, deactivate or add things: only weak references cross the calls.
   for (const Ref<GameObject>& ref : left) {
     GameObject* o = ref.Get();

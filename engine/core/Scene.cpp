@@ -313,6 +313,7 @@ void Scene::Compact() {
   moved_.erase(
       std::remove_if(moved_.begin(), moved_.end(), [](GameObject* o) { return o->destroying_; }),
       moved_.end());
+  std::erase_if(lookChanged_, [](GameObject* o) { return o->destroying_; });
   // Free destroyed components of surviving objects, then destroyed objects.
   for (auto& o : objects_) {
     if (o->destroying_) continue;
@@ -366,6 +367,19 @@ std::vector<GameObject*> Scene::TakeMoved() {
   std::vector<GameObject*> out;
   out.swap(moved_);
   for (auto* o : out) o->movedQueued_ = false;
+  return out;
+}
+
+void Scene::NoteLookChanged(GameObject* obj) {
+  if (obj->lookQueued_) return;
+  obj->lookQueued_ = true;
+  lookChanged_.push_back(obj);
+}
+
+std::vector<GameObject*> Scene::TakeLookChanged() {
+  std::vector<GameObject*> out;
+  out.swap(lookChanged_);
+  for (auto* o : out) o->lookQueued_ = false;
   return out;
 }
 

@@ -79,6 +79,11 @@ class Scene {
   std::vector<GameObject*> TakeMoved();
   bool HasMoved() const { return !moved_.empty(); }
   void NoteMoved(GameObject* obj);
+  // Objects whose drawing may have changed since the last call, each once: moved (with their
+  // subtree), or a renderer or animator on them changed its look. The render system keeps its
+  // renderers' bounds between frames and refreshes those of these objects and their children.
+  std::vector<GameObject*> TakeLookChanged();
+  void NoteLookChanged(GameObject* obj);
 
   // Hooks for engine systems: told when a component joins or leaves the live world.
   struct Listener {
@@ -131,6 +136,7 @@ class Scene {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<Ref<GameObject>> delayedDestroy_;
   std::vector<GameObject*> moved_;
+  std::vector<GameObject*> lookChanged_;
   std::vector<RoutineEntry> routines_;
   std::vector<Listener*> listeners_;
   uint64_t nextRoutineId_ = 1;
