@@ -10,6 +10,7 @@
 #include "engine/components/TiledSpriteRenderer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Renderer.h"
 
 namespace fen {
@@ -20,7 +21,8 @@ RenderEngine*& CurrentRender() {
 }
 }  // namespace
 
-RenderEngine::RenderEngine() = default;
+RenderEngine::RenderEngine()
+    : spriteType_(TypeRegistry::Get().Find(std::type_index(typeid(SpriteRenderer)))) {}
 
 RenderEngine::~RenderEngine() {
   if (CurrentRender() == this) CurrentRender() = nullptr;
@@ -77,8 +79,14 @@ void RenderEngine::OnComponentAdded(Component* c) {
       kind = Kind::Line;
     size_t index = world_.size();
     worldIndex_[c] = index;
-    world_.push_back({c, w, kind});
-    if (kind == Kind::Sprite) MarkStale(index);
+    WorldEntry& e = world_.emplace_back();
+    e.component = c;
+    e.drawable = w;
+    e.kind = kind;
+    if (kind == Kind::Sprite) {
+      static_cast<SpriteRenderer*>(c)->viewSlot_ = index;
+      MarkStale(index);
+    }
     if (kind == Kind::Tiled || kind == Kind::Line) polled_.push_back(index);
   }
   if (auto* i = dynamic_cast<InterfaceDrawable*>(c)) interface_[c] = i;
@@ -105,6 +113,8 @@ void RenderEngine::Compact() {
   stale_.clear();
   polled_.clear();
   for (size_t i = 0; i < world_.size(); ++i) {
+    if (world_[i].kind == Kind::Sprite)
+      static_cast<SpriteRenderer*>(world_[i].component)->viewSlot_ = i;
     if (world_[i].stale) stale_.push_back(i);
     if (world_[i].kind == Kind::Tiled || world_[i].kind == Kind::Line) polled_.push_back(i);
   }
@@ -123,8 +133,16 @@ void RenderEngine::MarkLookChanged(GameObject& object) {
   while (!walk_.empty()) {
     GameObject* o = walk_.back();
     walk_.pop_back();
-    for (const auto& c : o->Components())
-      if (auto it = worldIndex_.find(c.get()); it != worldIndex_.end()) MarkStale(it->second);
+    for (const auto& c : o->Components()) {
+      // A sprite renderer knows its place; one of another scene's (a template's) has none here.
+      const SpriteRenderer* s =
+          spriteType_
+              ? (c->Type() == spriteType_ ? static_cast<const SpriteRenderer*>(c.get()) : nullptr)
+              : dynamic_cast<const SpriteRenderer*>(c.get());
+      if (!s) continue;
+      size_t slot = s->viewSlot_;
+      if (slot < world_.size() && world_[slot].component == c.get()) MarkStale(slot);
+    }
     for (const Transform* child : o->transform().Children()) walk_.push_back(&child->gameObject());
   }
 }
@@ -180,7 +198,15 @@ void RenderEngine::SendVisibilityNotices() {
     });
   };
 
-  for (GameObject* o : scene_->TakeLookChanged()) MarkLookChanged(*o);
+  // When many and a good part of the renderers changed, finding each one costs more than
+  // working out every one again.
+  const size_t changed = scene_->LookChangedCount();
+  if (changed > 64 && changed * 4 > world_.size()) {
+    scene_->TakeLookChanged([](GameObject&) {});
+    for (size_t i = 0; i < world_.size(); ++i) MarkStale(i);
+  } else {
+    scene_->TakeLookChanged([this](GameObject& o) { MarkLookChanged(o); });
+  }
   for (size_t i : stale_) Refresh(world_[i]);
   for (size_t i : polled_) Refresh(world_[i]);
 
@@ -193,7 +219,9 @@ void RenderEngine::SendVisibilityNotices() {
     if (e.active && e.seen && !seenNow) left.emplace_back(e.component->Object());
     e.seen = seenNow;
   };
-  if (viewsMoved) {
+  // Entries that did not change keep their answer, so the whole list may always be looked at;
+  // when much changed that is cheaper than putting the changed ones in order.
+  if (viewsMoved || (stale_.size() + polled_.size()) * 8 > world_.size()) {
     for (WorldEntry& e : world_) check(e);
   } else {
     // Under still views only what changed can have left them, and it is looked at in the

@@ -29,6 +29,7 @@ class Component;
 class InterfaceDrawable;
 class Renderer;
 class WorldDrawable;
+struct TypeInfo;
 
 class RenderEngine final : public EngineSystem, public Scene::Listener {
  public:
@@ -54,9 +55,9 @@ class RenderEngine final : public EngineSystem, public Scene::Listener {
  private:
   enum class Kind : uint8_t { Other, Sprite, Tiled, Line };
   struct WorldEntry {
-    Component* component;  // null once removed, until the list is compacted
-    WorldDrawable* drawable;
-    Kind kind;
+    Component* component = nullptr;  // null once removed, until the list is compacted
+    WorldDrawable* drawable = nullptr;
+    Kind kind = Kind::Other;
     bool seen = false;  // some camera saw it in the last frame
     // What the left-the-view check last worked out: whether the renderer is active, whether
     // it shows something, and then its bounds' corners.
@@ -88,6 +89,7 @@ class RenderEngine final : public EngineSystem, public Scene::Listener {
   std::vector<Rect> views_;        // the views of the last frame
   std::vector<size_t> visit_;      // scratch: the entries looked at this frame
   std::vector<GameObject*> walk_;  // scratch
+  const TypeInfo* spriteType_ = nullptr;
   std::vector<std::pair<int, size_t>> order_;  // scratch: sorting order, index in world_
   int drawn_ = 0;
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;

@@ -95,6 +95,9 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   };
   mutable BoundsFrom boundsFrom_;
   mutable Bounds bounds_;
+  // Where the render system keeps this renderer, so a change finds it without a search.
+  friend class RenderEngine;
+  size_t viewSlot_ = size_t(-1);
 };
 
 }  // namespace fen

@@ -376,13 +376,6 @@ void Scene::NoteLookChanged(GameObject* obj) {
   lookChanged_.push_back(obj);
 }
 
-std::vector<GameObject*> Scene::TakeLookChanged() {
-  std::vector<GameObject*> out;
-  out.swap(lookChanged_);
-  for (auto* o : out) o->lookQueued_ = false;
-  return out;
-}
-
 void Scene::RemoveListener(Listener* l) {
   listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), l), listeners_.end());
 }

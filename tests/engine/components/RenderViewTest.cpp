@@ -646,6 +646,16 @@ TEST_P(RenderVisibilityTest, ChangesOtherThanItsOwnMoveAreSeenWhileTheCameraIsSt
        .change = [](Setup& s) { s.sprite->Object()->GetComponent<Animator>()->Play("Red"); },
        .afterChange = 1,
        .afterCameraLeft = 1},
+      {.name = "its switched-off animator plays another clip",
+       .setup =
+           [&] {
+             Setup s = make({-2.2f, 0}, "red.svg");
+             animate(s.sprite->Object())->SetEnabled(false);
+             return s;
+           },
+       .change = [](Setup& s) { s.sprite->Object()->GetComponent<Animator>()->Play("Red"); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
       {.name = "its animator goes",
        .setup =
            [&] {
@@ -725,19 +735,30 @@ TEST_P(RenderVisibilityTest, ChangesOtherThanItsOwnMoveAreSeenWhileTheCameraIsSt
        .afterChange = 0,
        .afterCameraLeft = 1},
   };
+  // Alone, or in a crowd that moves out of view at the same time, so that most of the scene
+  // changed in that frame.
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();  // a fresh engine and camera for each case
-    SetUp();
-    Setup s = c.setup();
-    Watcher* w = s.sprite->Object()->AddComponent<Watcher>();
-    engine->Frame();
-    c.change(s);
-    engine->Frame();
-    EXPECT_EQ(w->invisible, c.afterChange);
-    Camera::Main()->transform().SetPosition({100, 0, -10});
-    engine->Frame();
-    EXPECT_EQ(w->invisible, c.afterCameraLeft);
+    for (int crowd : {0, 200}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", a crowd of " << crowd);
+      TearDown();  // a fresh engine and camera for each case
+      SetUp();
+      Setup s = c.setup();
+      Watcher* w = s.sprite->Object()->AddComponent<Watcher>();
+      std::vector<Transform*> others;
+      for (int i = 0; i < crowd; ++i) {
+        GameObject* o = engine->GetScene().CreateObject("other");
+        o->AddComponent<SpriteRenderer>()->sprite = "red.svg";
+        others.push_back(&o->transform());
+      }
+      engine->Frame();
+      c.change(s);
+      for (Transform* t : others) t->SetPosition({-50, 0, 0});
+      engine->Frame();
+      EXPECT_EQ(w->invisible, c.afterChange);
+      Camera::Main()->transform().SetPosition({100, 0, -10});
+      engine->Frame();
+      EXPECT_EQ(w->invisible, c.afterCameraLeft);
+    }
   }
 }
 
