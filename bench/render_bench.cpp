@@ -2,7 +2,8 @@
 // rotated, a few animated by sorting order changes) drawn by the software renderer into a
 // 1280x720 offscreen frame, as headless screenshots and CI draw; and the same scene with no
 // renderer, where only the left-the-view notices run. "fps" is frames per second of that load.
-// Then the left-the-view check over 10,000 still or moving sprites.
+// Then the left-the-view check over 10,000 still or moving sprites, and still ones under a
+// moving camera.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -86,22 +87,27 @@ void BM_RenderSceneHeadless(benchmark::State& state) {
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The left-the-view check alone over 10,000 sprites that stand still (arg 0) or that all
-// moved since the last frame (arg 1): still ones should cost next to nothing.
+// The left-the-view check alone over 10,000 sprites that stand still (arg 0), that all moved
+// since the last frame (arg 1), or that stand still while the camera moves (arg 2): still ones
+// under a still camera should cost next to nothing.
 void BM_VisibilityStillOrMoving(benchmark::State& state) {
   fen::Log::SetEcho(false);
-  const bool moving = state.range(0) != 0;
+  const bool moving = state.range(0) == 1, cameraMoving = state.range(0) == 2;
   World w = MakeWorld(10000);
   std::vector<fen::Transform*> transforms;
   for (const auto& o : w.engine->GetScene().Objects())
     if (o->GetComponent<fen::SpriteRenderer>()) transforms.push_back(&o->transform());
+  fen::Transform& camera = w.engine->GetScene().Find("Main Camera")->transform();
   w.render->Render();
   float step = 0.001f;
   for (auto _ : state) {
-    if (moving) {
+    if (moving || cameraMoving) {
       state.PauseTiming();
       step = -step;
-      for (fen::Transform* t : transforms) t->Translate({step, 0, 0});
+      if (moving)
+        for (fen::Transform* t : transforms) t->Translate({step, 0, 0});
+      else
+        camera.Translate({step * 100, 0, 0});
       state.ResumeTiming();
     }
     w.render->Render();
@@ -111,6 +117,6 @@ void BM_VisibilityStillOrMoving(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_VisibilityStillOrMoving)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VisibilityStillOrMoving)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderSceneSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSceneHeadless)->Unit(benchmark::kMicrosecond);

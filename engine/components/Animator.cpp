@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -64,7 +65,16 @@ bool Animator::Ready() {
   runtime_.emplace(controller);
   if (overrideController) runtime_->SetOverride(overrideController);
   runtime_->SetSpeed(speed);
+  NoteShownSprite();
   return true;
+}
+
+void Animator::NoteShownSprite() {
+  const std::string& now = CurrentSprite();
+  if (now == shownSprite_) return;
+  shownSprite_ = now;
+  if (GameObject* o = Object())
+    if (Scene* s = o->GetScene()) s->NoteLookChanged(o);
 }
 
 void Animator::Awake() {
@@ -89,6 +99,7 @@ void Animator::Update() {
     if (!any) Log::Error("animation event " + op + " has no receiver on " + Object()->Path());
     if (!runtime_) break;
   }
+  NoteShownSprite();
 }
 
 void Animator::SetFloat(std::string_view n, float v) {
@@ -113,11 +124,15 @@ bool Animator::GetBool(std::string_view n) const {
   return runtime_ && runtime_->GetBool(n);
 }
 void Animator::Play(std::string_view state, float t) {
-  if (Ready()) runtime_->Play(state, t);
+  if (!Ready()) return;
+  runtime_->Play(state, t);
+  NoteShownSprite();
 }
 void Animator::SetOverride(std::shared_ptr<const AnimatorOverride> set) {
   overrideController = set;
-  if (Ready()) runtime_->SetOverride(std::move(set));
+  if (!Ready()) return;
+  runtime_->SetOverride(std::move(set));
+  NoteShownSprite();
 }
 void Animator::SetSpeed(float s) {
   speed = s;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -39,7 +40,11 @@ class Animator final : public Component {
 
  private:
   bool Ready();
+  // Tells the scene when the frame shown changes: the renderers showing it keep their bounds
+  // until told.
+  void NoteShownSprite();
   std::optional<AnimatorRuntime> runtime_;
+  std::string shownSprite_;  // the frame last told
   std::vector<AnimationEvent> fired_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/components/Animator.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Drawable.h"
 #include "engine/components/LineRenderer.h"
@@ -9,6 +10,7 @@
 #include "engine/components/TiledSpriteRenderer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Renderer.h"
 
 namespace fen {
@@ -19,7 +21,8 @@ RenderEngine*& CurrentRender() {
 }
 }  // namespace
 
-RenderEngine::RenderEngine() = default;
+RenderEngine::RenderEngine()
+    : spriteType_(TypeRegistry::Get().Find(std::type_index(typeid(SpriteRenderer)))) {}
 
 RenderEngine::~RenderEngine() {
   if (CurrentRender() == this) CurrentRender() = nullptr;
@@ -48,6 +51,9 @@ void RenderEngine::OnDetach() {
   scene_ = nullptr;
   world_.clear();
   worldIndex_.clear();
+  stale_.clear();
+  polled_.clear();
+  views_.clear();
   interface_.clear();
   if (CurrentRender() == this) CurrentRender() = nullptr;
 }
@@ -58,6 +64,8 @@ void RenderEngine::OnSceneLoaded() {
   objects.reserve(scene_->Objects().size());
   for (const auto& o : scene_->Objects()) objects.push_back(o.get());
   SpriteRenderer::MeasureEverythingShown(objects);
+  // The load wrote fields through the type registry, which tells no one.
+  for (size_t i = 0; i < world_.size(); ++i) MarkStale(i);
 }
 
 void RenderEngine::OnComponentAdded(Component* c) {
@@ -69,10 +77,21 @@ void RenderEngine::OnComponentAdded(Component* c) {
       kind = Kind::Tiled;
     else if (dynamic_cast<LineRenderer*>(c))
       kind = Kind::Line;
-    worldIndex_[c] = world_.size();
-    world_.push_back({c, w, kind});
+    size_t index = world_.size();
+    worldIndex_[c] = index;
+    WorldEntry& e = world_.emplace_back();
+    e.component = c;
+    e.drawable = w;
+    e.kind = kind;
+    if (kind == Kind::Sprite) {
+      static_cast<SpriteRenderer*>(c)->viewSlot_ = index;
+      MarkStale(index);
+    }
+    if (kind == Kind::Tiled || kind == Kind::Line) polled_.push_back(index);
   }
   if (auto* i = dynamic_cast<InterfaceDrawable*>(c)) interface_[c] = i;
+  // Sprite renderers show their animator's frames: a new or lost animator changes the look.
+  if (dynamic_cast<Animator*>(c) && c->Object()) scene_->NoteLookChanged(c->Object());
 }
 
 void RenderEngine::OnComponentRemoved(Component* c) {
@@ -82,6 +101,7 @@ void RenderEngine::OnComponentRemoved(Component* c) {
     ++removed_;
   }
   interface_.erase(c);
+  if (dynamic_cast<Animator*>(c) && c->Object()) scene_->NoteLookChanged(c->Object());
 }
 
 void RenderEngine::Compact() {
@@ -90,6 +110,53 @@ void RenderEngine::Compact() {
   worldIndex_.clear();
   for (size_t i = 0; i < world_.size(); ++i) worldIndex_[world_[i].component] = i;
   removed_ = 0;
+  stale_.clear();
+  polled_.clear();
+  for (size_t i = 0; i < world_.size(); ++i) {
+    if (world_[i].kind == Kind::Sprite)
+      static_cast<SpriteRenderer*>(world_[i].component)->viewSlot_ = i;
+    if (world_[i].stale) stale_.push_back(i);
+    if (world_[i].kind == Kind::Tiled || world_[i].kind == Kind::Line) polled_.push_back(i);
+  }
+}
+
+void RenderEngine::MarkStale(size_t index) {
+  WorldEntry& e = world_[index];
+  if (e.stale || e.kind != Kind::Sprite) return;
+  e.stale = true;
+  stale_.push_back(index);
+}
+
+void RenderEngine::MarkLookChanged(GameObject& object) {
+  // A moved object carries its children along, and a child may show its parent's animator.
+  walk_.assign(1, &object);
+  while (!walk_.empty()) {
+    GameObject* o = walk_.back();
+    walk_.pop_back();
+    for (const auto& c : o->Components()) {
+      // A sprite renderer knows its place; one of another scene's (a template's) has none here.
+      const SpriteRenderer* s =
+          spriteType_
+              ? (c->Type() == spriteType_ ? static_cast<const SpriteRenderer*>(c.get()) : nullptr)
+              : dynamic_cast<const SpriteRenderer*>(c.get());
+      if (!s) continue;
+      size_t slot = s->viewSlot_;
+      if (slot < world_.size() && world_[slot].component == c.get()) MarkStale(slot);
+    }
+    for (const Transform* child : o->transform().Children()) walk_.push_back(&child->gameObject());
+  }
+}
+
+void RenderEngine::Refresh(WorldEntry& e) const {
+  e.stale = false;
+  e.shown = false;
+  e.active = e.component && e.component->IsActiveAndEnabled();
+  if (!e.active) return;
+  if (std::optional<Bounds> b = VisibleBounds(e)) {
+    e.shown = true;
+    e.lo = b->Min();
+    e.hi = b->Max();
+  }
 }
 
 std::optional<Bounds> RenderEngine::VisibleBounds(const WorldEntry& e) const {
@@ -118,25 +185,55 @@ void RenderEngine::SendVisibilityNotices() {
   // Camera::Sees's own.
   std::vector<Rect> views;
   for (const Camera* c : Camera::AllActive()) views.push_back(c->ViewRect());
-  auto seen = [&](const Bounds& b) {
-    Vec2 lo = b.Min(), hi = b.Max();
+  auto same = [](const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  const bool viewsMoved =
+      !std::equal(views.begin(), views.end(), views_.begin(), views_.end(), same);
+  views_ = views;
+  auto seen = [&](Vec2 lo, Vec2 hi) {
     return std::any_of(views.begin(), views.end(), [&](const Rect& view) {
       return view.w > 0 && lo.x < view.x + view.w && hi.x > view.x && lo.y < view.y + view.h &&
              hi.y > view.y;
     });
   };
-  std::vector<Ref<GameObject>> left;
-  for (WorldEntry& e : world_) {
-    if (!e.component) continue;
-    bool seenNow = false;
-    // A renderer that is switched off or whose object went inactive is simply forgotten: the
-    // notice is for leaving the view, not for being hidden.
-    if (e.kind != Kind::Other && e.component->IsActiveAndEnabled()) {
-      if (std::optional<Bounds> b = VisibleBounds(e)) seenNow = seen(*b);
-      if (e.seen && !seenNow) left.emplace_back(e.component->Object());
-    }
-    e.seen = seenNow;
+
+  // When many and a good part of the renderers changed, finding each one costs more than
+  // working out every one again.
+  const size_t changed = scene_->LookChangedCount();
+  if (changed > 64 && changed * 4 > world_.size()) {
+    scene_->TakeLookChanged([](GameObject&) {});
+    for (size_t i = 0; i < world_.size(); ++i) MarkStale(i);
+  } else {
+    scene_->TakeLookChanged([this](GameObject& o) { MarkLookChanged(o); });
   }
+  for (size_t i : stale_) Refresh(world_[i]);
+  for (size_t i : polled_) Refresh(world_[i]);
+
+  // A renderer that is switched off or whose object went inactive is simply forgotten: the
+  // notice is for leaving the view, not for being hidden.
+  std::vector<Ref<GameObject>> left;
+  auto check = [&](WorldEntry& e) {
+    if (!e.component) return;
+    bool seenNow = e.shown && seen(e.lo, e.hi);
+    if (e.active && e.seen && !seenNow) left.emplace_back(e.component->Object());
+    e.seen = seenNow;
+  };
+  // Entries that did not change keep their answer, so the whole list may always be looked at;
+  // when much changed that is cheaper than putting the changed ones in order.
+  if (viewsMoved || (stale_.size() + polled_.size()) * 8 > world_.size()) {
+    for (WorldEntry& e : world_) check(e);
+  } else {
+    // Under still views only what changed can have left them, and it is looked at in the
+    // order of the list, as the notices go out.
+    visit_.assign(stale_.begin(), stale_.end());
+    visit_.insert(visit_.end(), polled_.begin(), polled_.end());
+    std::sort(visit_.begin(), visit_.end());
+    visit_.erase(std::unique(visit_.begin(), visit_.end()), visit_.end());
+    for (size_t i : visit_) check(world_[i]);
+  }
+  stale_.clear();
+
   // Handlers may destroy, deactivate or add things: only weak references cross the calls.
   for (const Ref<GameObject>& ref : left) {
     GameObject* o = ref.Get();

@@ -19,6 +19,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteGeometry.h"
@@ -243,6 +244,43 @@ Bounds SpriteRenderer::BoundsOf(const std::string& name) const {
   boundsFrom_ = from;
   bounds_ = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
   return bounds_;
+}
+
+void SpriteRenderer::NoteLookChanged() {
+  if (GameObject* o = Object())
+    if (Scene* s = o->GetScene()) s->NoteLookChanged(o);
+}
+
+void SpriteRenderer::SetSprite(std::string name) {
+  if (name == sprite) return;
+  sprite = std::move(name);
+  NoteLookChanged();
+}
+void SpriteRenderer::SetFlipX(bool flip) {
+  if (flip == flipX) return;
+  flipX = flip;
+  NoteLookChanged();
+}
+void SpriteRenderer::SetFlipY(bool flip) {
+  if (flip == flipY) return;
+  flipY = flip;
+  NoteLookChanged();
+}
+void SpriteRenderer::SetSize(Vec2 fallbackSize) {
+  if (fallbackSize == size) return;
+  size = fallbackSize;
+  NoteLookChanged();
+}
+void SpriteRenderer::SetAnimatorOfParent(bool ofParent) {
+  if (ofParent == animatorOfParent) return;
+  animatorOfParent = ofParent;
+  NoteLookChanged();
+}
+
+void SpriteRenderer::OnEffectiveActiveChanged(bool) {
+  // Switched off, the renderer is forgotten by the left-the-view check; switched on, it is
+  // measured afresh.
+  NoteLookChanged();
 }
 
 void SpriteRenderer::DrawWorld(Renderer& renderer) {

@@ -20,6 +20,11 @@ class GameObject;
 
 class SpriteRenderer final : public Component, public WorldDrawable {
  public:
+  // The render system keeps each renderer's bounds between frames, so once the renderer is in
+  // a live scene change `sprite`, `flipX`, `flipY`, `size` and `animatorOfParent` through their
+  // setters, which tell it; scene files and template copies write the fields before the first
+  // frame, and the rest (`color`, `sortingOrder`) may be written directly.
+  //
   // A sprite name as the sprite library takes it ("art/coin.svg", "art/hero.svg#run_2",
   // "art/props.atlas.json#crate"); empty draws nothing.
   std::string sprite;
@@ -34,6 +39,14 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   // child can then be tinted or hidden apart from the animated object it belongs to.
   bool animatorOfParent = false;
 
+  void SetSprite(std::string name);
+  void SetFlipX(bool flip);
+  void SetFlipY(bool flip);
+  void SetSize(Vec2 fallbackSize);
+  void SetAnimatorOfParent(bool ofParent);
+  // Tells the render system that the bounds may have changed, for a write it cannot see.
+  void NoteLookChanged();
+
   // The sprite name drawn this frame: the animator's current frame, else `sprite`.
   const std::string& ShownSprite() const;
   // World-space bounds of the shown sprite, from its pixels per unit, pivot and rect as the art
@@ -45,6 +58,7 @@ class SpriteRenderer final : public Component, public WorldDrawable {
 
   int SortingOrder() const override { return sortingOrder; }
   void DrawWorld(Renderer& renderer) override;
+  void OnEffectiveActiveChanged(bool active) override;
 
   // Measures ahead (reading the art's files) a sprite name, or every sprite the objects can
   // show, so that showing them later costs no file reading: their sprite renderers' sprites and
@@ -81,6 +95,9 @@ class SpriteRenderer final : public Component, public WorldDrawable {
   };
   mutable BoundsFrom boundsFrom_;
   mutable Bounds bounds_;
+  // Where the render system keeps this renderer, so a change finds it without a search.
+  friend class RenderEngine;
+  size_t viewSlot_ = size_t(-1);
 };
 
 }  // namespace fen

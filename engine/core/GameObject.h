@@ -115,6 +115,7 @@ class GameObject final : public Handled {
   bool destroying_ = false;
   bool keepOnLoad_ = false;
   bool movedQueued_ = false;
+  bool lookQueued_ = false;
   bool live_ = false;  // in a live scene: lifecycle steps apply
   double destroyAt_ = -1;
 };

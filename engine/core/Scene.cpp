@@ -313,6 +313,7 @@ void Scene::Compact() {
   moved_.erase(
       std::remove_if(moved_.begin(), moved_.end(), [](GameObject* o) { return o->destroying_; }),
       moved_.end());
+  std::erase_if(lookChanged_, [](GameObject* o) { return o->destroying_; });
   // Free destroyed components of surviving objects, then destroyed objects.
   for (auto& o : objects_) {
     if (o->destroying_) continue;
@@ -367,6 +368,12 @@ std::vector<GameObject*> Scene::TakeMoved() {
   out.swap(moved_);
   for (auto* o : out) o->movedQueued_ = false;
   return out;
+}
+
+void Scene::NoteLookChanged(GameObject* obj) {
+  if (obj->lookQueued_) return;
+  obj->lookQueued_ = true;
+  lookChanged_.push_back(obj);
 }
 
 void Scene::RemoveListener(Listener* l) {

@@ -79,6 +79,21 @@ class Scene {
   std::vector<GameObject*> TakeMoved();
   bool HasMoved() const { return !moved_.empty(); }
   void NoteMoved(GameObject* obj);
+  // Objects whose drawing may have changed since the last call, each once: moved (with their
+  // subtree), or a renderer or animator on them changed its look. The render system keeps its
+  // renderers' bounds between frames and refreshes those of these objects and their children.
+  // Calls `each(GameObject&)` for each of them; notes made meanwhile wait for the next call.
+  template <class F>
+  void TakeLookChanged(F&& each) {
+    lookTaken_.clear();
+    lookTaken_.swap(lookChanged_);
+    for (GameObject* o : lookTaken_) {
+      o->lookQueued_ = false;
+      each(*o);
+    }
+  }
+  void NoteLookChanged(GameObject* obj);
+  size_t LookChangedCount() const { return lookChanged_.size(); }
 
   // Hooks for engine systems: told when a component joins or leaves the live world.
   struct Listener {
@@ -131,6 +146,8 @@ class Scene {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<Ref<GameObject>> delayedDestroy_;
   std::vector<GameObject*> moved_;
+  std::vector<GameObject*> lookChanged_;
+  std::vector<GameObject*> lookTaken_;  // the list being taken, its storage kept
   std::vector<RoutineEntry> routines_;
   std::vector<Listener*> listeners_;
   uint64_t nextRoutineId_ = 1;

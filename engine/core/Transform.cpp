@@ -22,7 +22,10 @@ void Transform::Touch() {
   // Children move with their parent: their world poses change too.
   ++version_;
   for (Transform* c : children_) c->TouchTree();
-  if (Scene* s = owner_->GetScene()) s->NoteMoved(owner_);
+  if (Scene* s = owner_->GetScene()) {
+    s->NoteMoved(owner_);
+    s->NoteLookChanged(owner_);
+  }
 }
 
 void Transform::TouchTree() {

@@ -93,7 +93,7 @@ void Block::CheckEnemiesOnTop() {
 }
 
 void Block::UseUp() {
-  if (spriteRenderer) spriteRenderer->sprite = imageBlockStatic;
+  if (spriteRenderer) spriteRenderer->SetSprite(imageBlockStatic);
 }
 
 void Block::Break(bool releasedTreasure) {
@@ -105,7 +105,7 @@ void Block::Break(bool releasedTreasure) {
 }
 
 void Block::OnPlayerRespawnInThisCheckPoint(CheckPoint*, Player*) {
-  if (spriteRenderer) spriteRenderer->sprite = oldSprite;
+  if (spriteRenderer) spriteRenderer->SetSprite(oldSprite);
   // A look that counts the bumps (a used-up block's) starts again with the block.
   if (anim && anim->controller)
     anim->Play(anim->controller->States()[anim->controller->EntryState()].name);

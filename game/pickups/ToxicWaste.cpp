@@ -35,7 +35,7 @@ void ToxicWaste::Start() {
 
 void ToxicWaste::ShowLook(const std::vector<std::string>& looks) {
   auto* sprite = Object()->GetComponent<SpriteRenderer>();
-  if (sprite && r >= 0 && r < int(looks.size())) sprite->sprite = looks[r];
+  if (sprite && r >= 0 && r < int(looks.size())) sprite->SetSprite(looks[r]);
 }
 
 // Collected litter has its collider off. A touch already under way in the same physics pass

@@ -147,7 +147,7 @@ void AttackingEnemy::playerisAttacking() {
 
 void AttackingEnemy::MoveLeft() {
   transform().Translate({-moveSpeed * Time::DeltaTime(), 0, 0});
-  if (auto* sprite = Object()->GetComponent<SpriteRenderer>()) sprite->flipX = false;
+  if (auto* sprite = Object()->GetComponent<SpriteRenderer>()) sprite->SetFlipX(false);
   if (spray) {
     spray->shapeRotation = kSprayLeftTurn;
     spray->startSpeed = kSprayLeftSpeed;
@@ -157,7 +157,7 @@ void AttackingEnemy::MoveLeft() {
 
 void AttackingEnemy::MoveRight() {
   transform().Translate({moveSpeed * Time::DeltaTime(), 0, 0});
-  if (auto* sprite = Object()->GetComponent<SpriteRenderer>()) sprite->flipX = true;
+  if (auto* sprite = Object()->GetComponent<SpriteRenderer>()) sprite->SetFlipX(true);
   if (spray) {
     spray->shapeRotation = kSprayRightTurn;
     spray->startSpeed = kSprayRightSpeed;

@@ -35,7 +35,7 @@ void CoropsLevel4::Start() {
 }
 
 void CoropsLevel4::ShowSprite(size_t index) {
-  if (cropRenderer && index < sprites.size()) cropRenderer->sprite = sprites[index];
+  if (cropRenderer && index < sprites.size()) cropRenderer->SetSprite(sprites[index]);
 }
 
 void CoropsLevel4::ClearInfection() {

@@ -32,7 +32,7 @@ void ToxicRoots::Start() {
 }
 
 void ToxicRoots::ShowSprite(size_t index) {
-  if (renderer && index < sprites.size()) renderer->sprite = sprites[index];
+  if (renderer && index < sprites.size()) renderer->SetSprite(sprites[index]);
 }
 
 void ToxicRoots::ClearInfection() {

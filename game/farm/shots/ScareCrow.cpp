@@ -66,7 +66,7 @@ void ScareCrow::Patrol() {
     right = true;
   }
   if (stop || moving || health <= 0) return;
-  if (renderer) renderer->flipX = left;
+  if (renderer) renderer->SetFlipX(left);
   if (anim) anim->SetTrigger("move");
   SetVelocityX(left ? -moveSpeed : moveSpeed);
   moving = true;

@@ -32,7 +32,7 @@ void VeggieStalls::Start() {
 }
 
 void VeggieStalls::ShowSprite(size_t index) {
-  if (renderer && index < sprites.size()) renderer->sprite = sprites[index];
+  if (renderer && index < sprites.size()) renderer->SetSprite(sprites[index]);
 }
 
 void VeggieStalls::OnTriggerEnter2D(Collider2D* other) {

@@ -161,7 +161,7 @@ void LitterController::DropLitter() {
 }
 
 void LitterController::FaceLeft(bool left) {
-  if (SpriteRenderer* look = WolfSprite(*wolf)) look->flipX = !left;
+  if (SpriteRenderer* look = WolfSprite(*wolf)) look->SetFlipX(!left);
 }
 
 }  // namespace fen::game

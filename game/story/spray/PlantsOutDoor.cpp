@@ -42,7 +42,7 @@ GameObject* Child(GameObject* obj, int i) {
 void PlantsOutDoor::Show(size_t look) {
   auto* sr = Object()->GetComponent<SpriteRenderer>();
   // An unset look keeps the sprite the scene gave the plant.
-  if (sr && look < sprites.size() && !sprites[look].empty()) sr->sprite = sprites[look];
+  if (sr && look < sprites.size() && !sprites[look].empty()) sr->SetSprite(sprites[look]);
 }
 
 void PlantsOutDoor::Start() {

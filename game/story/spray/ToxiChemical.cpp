@@ -23,7 +23,7 @@ constexpr float kParticlesLinger = 0.4f;
 }  // namespace
 
 void ToxiChemical::ChangetoNormalWater() {
-  if (sr && !water.empty()) sr->sprite = water;
+  if (sr && !water.empty()) sr->SetSprite(water);
   if (boxCollider) boxCollider->SetEnabled(false);
   if (spray) spray->SetActive(false);
   if (smile) smile->SetActive(true);

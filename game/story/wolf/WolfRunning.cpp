@@ -41,7 +41,7 @@ void WolfRunning::Update() {
 void WolfRunning::FaceRight() {
   auto* sprite = Object()->GetComponent<SpriteRenderer>();
   if (!sprite) sprite = Object()->GetComponentInChildren<SpriteRenderer>();
-  if (sprite) sprite->flipX = true;
+  if (sprite) sprite->SetFlipX(true);
 }
 
 // Each stride moves by the frame time of the frame it lands in.

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/components/Animator.h"
 #include "engine/components/Camera.h"
 #include "engine/components/LineRenderer.h"
 #include "engine/components/RenderEngine.h"
@@ -524,6 +526,240 @@ TEST_P(RenderVisibilityTest, AnObjectMayDestroyItselfWhenItLeaves) {
   shot->Object()->transform().SetPosition({9, 0, 0});
   engine->RunFrames(2);
   EXPECT_FALSE(ref);
+}
+
+// The check keeps each sprite's bounds between frames, so whatever changes them without the
+// renderer's own transform moving must still count: with the camera still, the change alone
+// may take the sprite out of view, and once the camera leaves, the notice tells whether the
+// check still knew the sprite was seen.
+TEST_P(RenderVisibilityTest, ChangesOtherThanItsOwnMoveAreSeenWhileTheCameraIsStill) {
+  struct Setup {
+    SpriteRenderer* sprite;
+    GameObject* parent;
+  };
+  // `parent` holds the sprite's object at the origin; the sprite sits at `at` below it.
+  auto make = [&](Vec2 at, const std::string& sprite) {
+    Scene& scene = engine->GetScene();
+    GameObject* parent = scene.CreateObject("parent");
+    GameObject* o = scene.CreateObject("sprite", &parent->transform());
+    o->transform().SetLocalPosition(at);
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = sprite;
+    return Setup{s, parent};
+  };
+  auto animate = [](GameObject* o) {
+    auto* a = o->AddComponent<Animator>();
+    a->controller = Assets::Load<AnimatorController>("blink.anim.json");
+    a->Play("Blue");  // pair.svg#right
+    return a;
+  };
+  // pair.svg#right: a unit square right of and above its position; red.svg: 0.5 units square,
+  // centred. The view reaches 1.78 to each side and 1 up and down.
+  const struct {
+    const char* name;
+    std::function<Setup()> setup;
+    std::function<void(Setup&)> change;
+    int afterChange, afterCameraLeft;
+  } cases[] = {
+      {.name = "nothing changes",
+       .setup =
+           [&] {
+             return make({0, 0}, "red.svg");
+           },
+       .change = [](Setup&) {},
+       .afterChange = 0,
+       .afterCameraLeft = 1},
+      {.name = "a new sprite name",
+       .setup =
+           [&] {
+             return make({-2.2f, 0}, "pair.svg#right");
+           },
+       .change = [](Setup& s) { s.sprite->SetSprite("red.svg"); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "no sprite any more",
+       .setup =
+           [&] {
+             return make({0, 0}, "red.svg");
+           },
+       .change = [](Setup& s) { s.sprite->SetSprite(""); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "flipped in x",
+       .setup =
+           [&] {
+             return make({-2.5f, 0}, "pair.svg#right");
+           },
+       .change = [](Setup& s) { s.sprite->SetFlipX(true); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "flipped in y",
+       .setup =
+           [&] {
+             return make({0, -1.5f}, "pair.svg#right");
+           },
+       .change = [](Setup& s) { s.sprite->SetFlipY(true); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "a smaller size for an unmeasurable sprite",
+       .setup =
+           [&] {
+             return make({-2.2f, 0}, "missing.svg");
+           },
+       .change =
+           [](Setup& s) {
+             s.sprite->SetSize({0.5f, 0.5f});
+           },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "the parent moves",
+       .setup =
+           [&] {
+             return make({0, 0}, "red.svg");
+           },
+       .change =
+           [](Setup& s) {
+             s.parent->transform().SetPosition({5, 0, 0});
+           },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "a far new parent",
+       .setup =
+           [&] {
+             return make({0, 0}, "red.svg");
+           },
+       .change =
+           [&](Setup& s) {
+             GameObject* far = engine->GetScene().CreateObject("far");
+             far->transform().SetPosition({9, 0, 0});
+             s.sprite->transform().SetParent(&far->transform(), false);
+           },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "its animator plays another clip",
+       .setup =
+           [&] {
+             Setup s = make({-2.2f, 0}, "red.svg");
+             animate(s.sprite->Object());
+             return s;
+           },
+       .change = [](Setup& s) { s.sprite->Object()->GetComponent<Animator>()->Play("Red"); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "its switched-off animator plays another clip",
+       .setup =
+           [&] {
+             Setup s = make({-2.2f, 0}, "red.svg");
+             animate(s.sprite->Object())->SetEnabled(false);
+             return s;
+           },
+       .change = [](Setup& s) { s.sprite->Object()->GetComponent<Animator>()->Play("Red"); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "its animator goes",
+       .setup =
+           [&] {
+             Setup s = make({-2.2f, 0}, "red.svg");
+             animate(s.sprite->Object());
+             return s;
+           },
+       .change = [](Setup& s) { Destroy(s.sprite->Object()->GetComponent<Animator>()); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "the parent's animator plays another clip",
+       .setup =
+           [&] {
+             Setup s = make({-2.2f, 0}, "red.svg");
+             s.sprite->SetAnimatorOfParent(true);
+             animate(s.parent);
+             return s;
+           },
+       .change = [](Setup& s) { s.parent->GetComponent<Animator>()->Play("Red"); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      {.name = "it takes its parent's animator",
+       .setup =
+           [&] {
+             Setup s = make({-2.2f, 0}, "pair.svg#right");
+             animate(s.parent)->Play("Red");
+             return s;
+           },
+       .change = [](Setup& s) { s.sprite->SetAnimatorOfParent(true); },
+       .afterChange = 1,
+       .afterCameraLeft = 1},
+      // Hidden renderers are forgotten, and shown again they count from then on.
+      {.name = "switched off",
+       .setup =
+           [&] {
+             return make({0, 0}, "red.svg");
+           },
+       .change = [](Setup& s) { s.sprite->SetEnabled(false); },
+       .afterChange = 0,
+       .afterCameraLeft = 0},
+      {.name = "switched on",
+       .setup =
+           [&] {
+             Setup s = make({0, 0}, "red.svg");
+             s.sprite->SetEnabled(false);
+             return s;
+           },
+       .change = [](Setup& s) { s.sprite->SetEnabled(true); },
+       .afterChange = 0,
+       .afterCameraLeft = 1},
+      {.name = "its object deactivated",
+       .setup =
+           [&] {
+             return make({0, 0}, "red.svg");
+           },
+       .change = [](Setup& s) { s.sprite->Object()->SetActive(false); },
+       .afterChange = 0,
+       .afterCameraLeft = 0},
+      {.name = "its object activated",
+       .setup =
+           [&] {
+             Setup s = make({0, 0}, "red.svg");
+             s.sprite->Object()->SetActive(false);
+             return s;
+           },
+       .change = [](Setup& s) { s.sprite->Object()->SetActive(true); },
+       .afterChange = 0,
+       .afterCameraLeft = 1},
+      {.name = "the parent activated",
+       .setup =
+           [&] {
+             Setup s = make({0, 0}, "red.svg");
+             s.parent->SetActive(false);
+             return s;
+           },
+       .change = [](Setup& s) { s.parent->SetActive(true); },
+       .afterChange = 0,
+       .afterCameraLeft = 1},
+  };
+  // Alone, or in a crowd that moves out of view at the same time, so that most of the scene
+  // changed in that frame.
+  for (const auto& c : cases) {
+    for (int crowd : {0, 200}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", a crowd of " << crowd);
+      TearDown();  // a fresh engine and camera for each case
+      SetUp();
+      Setup s = c.setup();
+      Watcher* w = s.sprite->Object()->AddComponent<Watcher>();
+      std::vector<Transform*> others;
+      for (int i = 0; i < crowd; ++i) {
+        GameObject* o = engine->GetScene().CreateObject("other");
+        o->AddComponent<SpriteRenderer>()->sprite = "red.svg";
+        others.push_back(&o->transform());
+      }
+      engine->Frame();
+      c.change(s);
+      for (Transform* t : others) t->SetPosition({-50, 0, 0});
+      engine->Frame();
+      EXPECT_EQ(w->invisible, c.afterChange);
+      Camera::Main()->transform().SetPosition({100, 0, -10});
+      engine->Frame();
+      EXPECT_EQ(w->invisible, c.afterCameraLeft);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(HeadlessAndDrawn, RenderVisibilityTest, ::testing::Bool(),
