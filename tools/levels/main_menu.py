@@ -375,6 +375,9 @@ def help_overlay():
             label("Title", "How to play", TOP, TOP, [0, 24], [800, 64], font=46, color=INK),
             label("Text", lines, TOP, TOP, [0, 96], [1120, 80], font=28, color=INK,
                   align="UpperLeft")] + bindings(TOP, 190, width=1120) + [
+            label("Touch", "On a touch screen, the buttons along the bottom: walk on the left;\n"
+                  "jump, shoot, spray and headbutt on the right.", TOP, TOP, [0, 400],
+                  [1120, 80], font=28, color=INK, align="UpperLeft"),
             round_button("Close", "button_close", BOTTOM, [0, -76], 120, close)])])
     return obj("Help", components=[comp("MainMenuHelper", Helper="/Help/Panel")],
                children=[panel])
