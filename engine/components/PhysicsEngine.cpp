@@ -289,8 +289,10 @@ void PhysicsEngine::FixedStep(float dt) {
     Collider2D* a = ColliderOf(e.ownerA);
     Collider2D* b = ColliderOf(e.ownerB);
     // A handler earlier in this pass may have switched a collider off: it meets nothing more.
-    if (e.phase != TriggerPhase::Exit &&
-        (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()))
+    if (e.phase != TriggerPhase::Exit && (!a || !b)) continue;
+    // Most stays (a crowd on the ground) would reach nobody: passed by before anything else.
+    if (e.phase == TriggerPhase::Stay && StaysIgnored(*a) && StaysIgnored(*b)) continue;
+    if (e.phase != TriggerPhase::Exit && (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()))
       continue;
     switch (e.phase) {
       case TriggerPhase::Enter:
@@ -354,9 +356,29 @@ void PhysicsEngine::EndContactsOf(ShapeId shape) {
   }
 }
 
+// Whether no component of the collider's object handles stay messages. Only a "none" found
+// before the object's components were ever delivered one is kept (a component's own empty
+// handler notes itself at its first call); NoteStays keeps either answer after a delivery.
+bool PhysicsEngine::StaysIgnored(Collider2D& c) const {
+  if (c.staysNotedAt_ == componentChanges_) return c.staysIgnored_;
+  for (const auto& component : c.Object()->Components())
+    if (!component->IgnoresTriggerStay()) return false;
+  c.staysNotedAt_ = componentChanges_;
+  c.staysIgnored_ = true;
+  return true;
+}
+
+void PhysicsEngine::NoteStays(Collider2D& c) const {
+  c.staysIgnored_ = true;
+  for (const auto& component : c.Object()->Components())
+    if (!component->IgnoresTriggerStay()) c.staysIgnored_ = false;
+  c.staysNotedAt_ = componentChanges_;
+}
+
 void PhysicsEngine::Deliver(int phase, Collider2D* self, Collider2D* other) {
   GameObject* o = self->Object();
   Ref<Collider2D> otherRef = other;
+  Ref<Collider2D> selfRef = self;
   // Index loop over a list that handlers may grow; components of a destroyed object get nothing.
   for (size_t i = 0; i < o->Components().size(); ++i) {
     Component* c = o->Components()[i].get();
@@ -375,6 +397,8 @@ void PhysicsEngine::Deliver(int phase, Collider2D* self, Collider2D* other) {
         break;
     }
   }
+  if (TriggerPhase(phase) == TriggerPhase::Stay)
+    if (Collider2D* s = selfRef.Get()) NoteStays(*s);
 }
 
 void PhysicsEngine::EndFrame() {

@@ -141,20 +141,27 @@ class StayNoteHeir : public StayNote {
   void OnTriggerEnter2D(fen::Collider2D*) override {}
 };
 FEN_REGISTER(StayNoteHeir) {}
+class EnterOnly : public fen::Component {
+ public:
+  void OnTriggerEnter2D(fen::Collider2D*) override {}
+};
+FEN_REGISTER(EnterOnly) {}
 
-// Components that do not handle stay messages are passed by; those that do, their own or
-// inherited, still get every one in the order they sit on the object.
+// Components that do not handle stay messages are passed by, and so are objects where none
+// does; handlers, their own or inherited, get every stay in the order they sit on the object,
+// also when they join objects that had none.
 TEST_F(PhysicsComponentsTest, StayMessagesReachEveryHandlerInOrderPastTheOthers) {
   auto* zone = Box("zone", {0, 0}, {2, 2}, true, "Trigger");
   auto* hero = Box("hero", {0, 0}, {0.5f, 0.5f}, false, "Player");
   hero->AddComponent<fen::Rigidbody2D>()->SetBodyType(fen::BodyType::Kinematic);
+  engine.RunFrames(4);  // touching, with nobody to tell
   std::vector<std::string> notes;
   auto note = [&](StayNote* n, const char* name) {
     n->notes = &notes;
     n->name = name;
   };
-  zone->AddComponent<ContactLog>();  // handles enter and exit only
   note(zone->AddComponent<StayNote>(), "first");
+  zone->AddComponent<EnterOnly>();
   note(zone->AddComponent<StayNoteHeir>(), "heir");
   note(zone->AddComponent<StayNote>(), "last");
   note(hero->AddComponent<StayNote>(), "hero");
