@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace fen {
@@ -55,6 +56,8 @@ class BoxGrid final {
   // f(data, maxFraction) once for every box it meets. f returns the fraction to cut the segment
   // at (a larger one leaves it as it is); once every cell up to the cut is walked, the walk ends.
   // A cut to 0 still meets every box that holds p1. Returns the final cut.
+  // An f taking a third argument is also told whether the box holds p1 (when it does not, the
+  // boxed shape cannot either).
   template <typename F>
   float RayCast(b2Vec2 p1, b2Vec2 p2, float maxFraction, F&& f) const {
     if (live == 0) return maxFraction;
@@ -65,7 +68,13 @@ class BoxGrid final {
       if (item.stamp == stamp) return;
       item.stamp = stamp;
       if (!Meets(item.box, p1, d, maxFraction)) return;
-      maxFraction = std::min(maxFraction, f(item.data, maxFraction));
+      if constexpr (std::is_invocable_v<F&, const void*, float, bool>) {
+        bool holdsStart = item.box.lowerBound.x <= p1.x && p1.x <= item.box.upperBound.x &&
+                          item.box.lowerBound.y <= p1.y && p1.y <= item.box.upperBound.y;
+        maxFraction = std::min(maxFraction, f(item.data, maxFraction, holdsStart));
+      } else {
+        maxFraction = std::min(maxFraction, f(item.data, maxFraction));
+      }
     };
     for (int32_t handle : oversized) visit(handle);
     if (linked == 0) return maxFraction;
