@@ -151,12 +151,19 @@ class BoxGrid final {
     return size_t((run << kRunBits) | (column & ((1u << kRunBits) - 1)));
   }
   // The cell of `key`, or null. A lookup touches one or two cache lines, the handles included.
+  // A mover's ten rays a frame look into the same few cells, so the last answer for each
+  // parity of column and row is kept until a cell is added.
   const Cell* FindCell(uint64_t key) const {
-    if (table.empty()) return nullptr;
+    Recent& recent = recents[((key >> 32) & 1) | ((key & 1) << 1)];
+    if (!recent.valid || recent.key != key) recent = {key, ProbeCell(key), true};
+    return recent.slot < 0 ? nullptr : &table[size_t(recent.slot)];
+  }
+  int64_t ProbeCell(uint64_t key) const {  // the slot, or -1
+    if (table.empty()) return -1;
     size_t mask = table.size() - 1;
     for (size_t i = Home(key) & mask;; i = (i + 1) & mask) {
-      if (table[i].count < 0) return nullptr;
-      if (table[i].key == key) return &table[i];
+      if (table[i].count < 0) return -1;
+      if (table[i].key == key) return int64_t(i);
     }
   }
   Cell* FindCell(uint64_t key) {
@@ -240,7 +247,13 @@ class BoxGrid final {
   float cellSize;
   float perCell;            // 1 / cellSize
   std::vector<Cell> table;  // size a power of two, at most half full
-  size_t cells = 0;         // slots in use
+  struct Recent {
+    uint64_t key = 0;
+    int64_t slot = -1;
+    bool valid = false;
+  };
+  mutable Recent recents[4];  // FindCell's last answers
+  size_t cells = 0;           // slots in use
   std::vector<std::vector<int32_t>> spills;
   std::vector<int32_t> oversized;
   std::vector<Item> items;
