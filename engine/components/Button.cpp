@@ -151,6 +151,16 @@ void Button::OnDisable() {
   ApplyLook();
 }
 
+Button::~Button() {
+  if (counted_) --activeCount_;
+}
+
+void Button::OnEffectiveActiveChanged(bool active) {
+  if (active == counted_) return;
+  counted_ = active;
+  activeCount_ += active ? 1 : -1;
+}
+
 void Button::LateUpdate() {
   ApplyLook();  // game code flips `interactable` directly
 }

@@ -60,6 +60,9 @@ class Button final : public Component, public InterfaceDrawable {
   bool IsSelected() const { return selected_; }
   // Active, enabled and interactable: what pointers and keys may press.
   bool IsPressable() const { return interactable && IsActiveAndEnabled(); }
+  // Whether any button of any scene is active and enabled: while none is, nothing can be
+  // selected and the interface system need not look for a first button every frame.
+  static bool AnyActive() { return activeCount_ > 0; }
 
   // Applied by the interface system. Press does nothing when already pressed or not
   // pressable; Release does nothing when not pressed, and clicks only when `inside` and the
@@ -69,10 +72,14 @@ class Button final : public Component, public InterfaceDrawable {
   void SetSelected(bool selected);
   void DrawInterface(Renderer& renderer) override;
 
+  ~Button() override;
   void OnDisable() override;
   void LateUpdate() override;
+  void OnEffectiveActiveChanged(bool active) override;
 
  private:
+  static inline int activeCount_ = 0;
+  bool counted_ = false;  // in activeCount_
   void ApplyLook();
   Image* Graphic() const;
   bool pressed_ = false;

@@ -32,6 +32,10 @@ class Collider2D : public Component {
   friend class PhysicsEngine;
   ShapeId shape_;
   BodyId body_;  // the body the shape is on, or kNoBody
+  // Whether no component of its object handles stay messages, as found while the physics
+  // system's component count stood at `staysNotedAt_` (0: not found out).
+  uint64_t staysNotedAt_ = 0;
+  bool staysIgnored_ = false;
 };
 
 }  // namespace fen

@@ -332,8 +332,9 @@ void InterfaceSystem::AfterUpdate() {
                  {Key::LeftArrow, {-1, 0}},
                  {Key::RightArrow, {1, 0}}};
   // A panel that opens (or one that is back when another closes) starts with its first
-  // button selected, so the first Return presses something.
-  if (!Selected()) SelectFirst();
+  // button selected, so the first Return presses something. A level without an active
+  // button (a crowd of thousands of objects) is not walked for one every frame.
+  if (!Selected() && Button::AnyActive()) SelectFirst();
   for (const auto& arrow : kArrows)
     if (Input::GetKeyDown(arrow.key)) {
       Navigate(arrow.direction);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/components/Collider2D.h"
 #include "engine/components/Rigidbody2D.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace fen {
 namespace {
@@ -30,6 +32,31 @@ Rigidbody2D* LiveBody(Rigidbody2D* rb) {
   return rb && rb->IsActiveAndEnabled() && !rb->Body().IsNull() ? rb : nullptr;
 }
 
+// Whether a component is a collider or a body, worked out once for each registered type: a
+// crowd of walkers moves thousands of objects a frame, and a dynamic cast of each of their
+// components cost more than the moves.
+constexpr uint8_t kKindCollider = 1, kKindBody = 2;
+uint8_t PhysicsKindOf(Component& c) {
+  auto classify = [](Component& c) {
+    return uint8_t((dynamic_cast<Collider2D*>(&c) ? kKindCollider : 0) |
+                   (dynamic_cast<Rigidbody2D*>(&c) ? kKindBody : 0));
+  };
+  const TypeInfo* type = c.Type();  // that of the component's own class, or null
+  if (!type) return classify(c);
+  static std::unordered_map<const TypeInfo*, uint8_t> known;
+  auto [it, added] = known.try_emplace(type, 0);
+  if (added) it->second = classify(c);
+  return it->second;
+}
+
+// As GetComponent<Rigidbody2D>.
+Rigidbody2D* FirstBodyOf(const GameObject& o) {
+  for (const auto& c : o.Components())
+    if (!c->IsDestroyed() && (PhysicsKindOf(*c) & kKindBody))
+      return static_cast<Rigidbody2D*>(c.get());
+  return nullptr;
+}
+
 // Colliders of `o` and its active children, self first then depth first (as
 // GetComponentsInChildren finds them), without building a list: a crowd of walkers moves
 // thousands of objects a frame.
@@ -37,7 +64,7 @@ template <class F>
 void ForEachActiveCollider(GameObject& o, F& f) {
   if (!o.ActiveInHierarchy()) return;
   for (const auto& c : o.Components())
-    if (auto* collider = dynamic_cast<Collider2D*>(c.get())) f(*collider);
+    if (PhysicsKindOf(*c) & kKindCollider) f(*static_cast<Collider2D*>(c.get()));
   for (Transform* child : o.transform().Children()) ForEachActiveCollider(child->gameObject(), f);
 }
 }  // namespace
@@ -201,7 +228,7 @@ void PhysicsEngine::SyncMoved() {
   };
   for (GameObject* o : scene_->TakeMoved()) {
     if (!o->ActiveInHierarchy()) continue;
-    if (Rigidbody2D* rb = LiveBody(o->GetComponent<Rigidbody2D>())) {
+    if (Rigidbody2D* rb = LiveBody(FirstBodyOf(*o))) {
       Vec3 p = o->transform().Position();
       world_.SetBodyPose(rb->Body(), {p.x, p.y}, o->transform().Rotation());
     }
@@ -262,8 +289,10 @@ void PhysicsEngine::FixedStep(float dt) {
     Collider2D* a = ColliderOf(e.ownerA);
     Collider2D* b = ColliderOf(e.ownerB);
     // A handler earlier in this pass may have switched a collider off: it meets nothing more.
-    if (e.phase != TriggerPhase::Exit &&
-        (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()))
+    if (e.phase != TriggerPhase::Exit && (!a || !b)) continue;
+    // Most stays (a crowd on the ground) would reach nobody: passed by before anything else.
+    if (e.phase == TriggerPhase::Stay && StaysIgnored(*a) && StaysIgnored(*b)) continue;
+    if (e.phase != TriggerPhase::Exit && (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()))
       continue;
     switch (e.phase) {
       case TriggerPhase::Enter:
@@ -327,9 +356,29 @@ void PhysicsEngine::EndContactsOf(ShapeId shape) {
   }
 }
 
+// Whether no component of the collider's object handles stay messages. Only a "none" found
+// before the object's components were ever delivered one is kept (a component's own empty
+// handler notes itself at its first call); NoteStays keeps either answer after a delivery.
+bool PhysicsEngine::StaysIgnored(Collider2D& c) const {
+  if (c.staysNotedAt_ == componentChanges_) return c.staysIgnored_;
+  for (const auto& component : c.Object()->Components())
+    if (!component->IgnoresTriggerStay()) return false;
+  c.staysNotedAt_ = componentChanges_;
+  c.staysIgnored_ = true;
+  return true;
+}
+
+void PhysicsEngine::NoteStays(Collider2D& c) const {
+  c.staysIgnored_ = true;
+  for (const auto& component : c.Object()->Components())
+    if (!component->IgnoresTriggerStay()) c.staysIgnored_ = false;
+  c.staysNotedAt_ = componentChanges_;
+}
+
 void PhysicsEngine::Deliver(int phase, Collider2D* self, Collider2D* other) {
   GameObject* o = self->Object();
   Ref<Collider2D> otherRef = other;
+  Ref<Collider2D> selfRef = self;
   // Index loop over a list that handlers may grow; components of a destroyed object get nothing.
   for (size_t i = 0; i < o->Components().size(); ++i) {
     Component* c = o->Components()[i].get();
@@ -341,13 +390,15 @@ void PhysicsEngine::Deliver(int phase, Collider2D* self, Collider2D* other) {
         c->OnTriggerEnter2D(oth);
         break;
       case TriggerPhase::Stay:
-        c->OnTriggerStay2D(oth);
+        if (!c->IgnoresTriggerStay()) c->OnTriggerStay2D(oth);
         break;
       case TriggerPhase::Exit:
         c->OnTriggerExit2D(oth);
         break;
     }
   }
+  if (TriggerPhase(phase) == TriggerPhase::Stay)
+    if (Collider2D* s = selfRef.Get()) NoteStays(*s);
 }
 
 void PhysicsEngine::EndFrame() {

@@ -47,6 +47,12 @@ class PhysicsEngine final : public EngineSystem, public Scene::Listener {
   Pose ShapePose(const Collider2D& c, BodyId body) const;
   ShapeDesc DescOf(const Collider2D& c) const;
   void Deliver(int phase, Collider2D* self, Collider2D* other);
+  bool StaysIgnored(Collider2D& c) const;
+  void NoteStays(Collider2D& c) const;
+  // Components joining or leaving the scene change what handles stay messages.
+  void OnComponentAdded(Component*) override { ++componentChanges_; }
+  void OnComponentRemoved(Component*) override { ++componentChanges_; }
+  uint64_t componentChanges_ = 1;
   void EndContactsOf(ShapeId shape);
   void WriteBack();
 

@@ -29,6 +29,8 @@ class Component : public Handled {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  // Destroyed, though still listed on its object until the frame's end.
+  bool IsDestroyed() const { return destroyed_; }
 
   // Routines started here belong to this component: dropped when its object is destroyed or
   // deactivated.
@@ -51,13 +53,18 @@ class Component : public Handled {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  // Found not overridden like the empty steps: a crowd resting on the ground makes thousands
+  // of stay messages a step that no component of theirs handles.
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) { emptySteps_ |= kEmptyTriggerStay; }
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
   virtual void OnBecameInvisible() {}
 
   // For the engine's own components: called when the object's active-in-hierarchy state or
   // the enabled flag changes, before OnEnable/OnDisable. Physics and renderers hook this.
   virtual void OnEffectiveActiveChanged(bool /*active*/) {}
+
+  // Whether OnTriggerStay2D was found to be Component's own, so delivery may pass it by.
+  bool IgnoresTriggerStay() const { return emptySteps_ & kEmptyTriggerStay; }
 
  private:
   friend class GameObject;
@@ -70,8 +77,9 @@ class Component : public Handled {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   int routineCount_ = 0;  // live routines owned, so stopping none costs nothing
-  static constexpr uint8_t kEmptyUpdate = 1, kEmptyLateUpdate = 2, kEmptyFixedUpdate = 4;
-  uint8_t emptySteps_ = 0;  // the per-frame steps found not overridden
+  static constexpr uint8_t kEmptyUpdate = 1, kEmptyLateUpdate = 2, kEmptyFixedUpdate = 4,
+                           kEmptyTriggerStay = 8;
+  uint8_t emptySteps_ = 0;  // the per-frame steps and messages found not overridden
 };
 
 }  // namespace fen

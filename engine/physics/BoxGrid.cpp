@@ -74,6 +74,7 @@ void BoxGrid::Move(int32_t handle, const b2AABB& box) {
 
 BoxGrid::Cell& BoxGrid::CellFor(uint64_t key) {
   if (Cell* cell = FindCell(key)) return *cell;
+  for (Recent& recent : recents) recent.valid = false;  // a miss, or a slot that moves
   if (2 * (cells + 1) > table.size()) {
     std::vector<Cell> old = std::move(table);
     table.assign(std::max<size_t>(64, old.size() * 2), Cell{});

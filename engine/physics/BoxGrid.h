@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace fen {
@@ -55,6 +56,8 @@ class BoxGrid final {
   // f(data, maxFraction) once for every box it meets. f returns the fraction to cut the segment
   // at (a larger one leaves it as it is); once every cell up to the cut is walked, the walk ends.
   // A cut to 0 still meets every box that holds p1. Returns the final cut.
+  // An f taking a third argument is also told whether the box holds p1 (when it does not, the
+  // boxed shape cannot either).
   template <typename F>
   float RayCast(b2Vec2 p1, b2Vec2 p2, float maxFraction, F&& f) const {
     if (live == 0) return maxFraction;
@@ -65,7 +68,13 @@ class BoxGrid final {
       if (item.stamp == stamp) return;
       item.stamp = stamp;
       if (!Meets(item.box, p1, d, maxFraction)) return;
-      maxFraction = std::min(maxFraction, f(item.data, maxFraction));
+      if constexpr (std::is_invocable_v<F&, const void*, float, bool>) {
+        bool holdsStart = item.box.lowerBound.x <= p1.x && p1.x <= item.box.upperBound.x &&
+                          item.box.lowerBound.y <= p1.y && p1.y <= item.box.upperBound.y;
+        maxFraction = std::min(maxFraction, f(item.data, maxFraction, holdsStart));
+      } else {
+        maxFraction = std::min(maxFraction, f(item.data, maxFraction));
+      }
     };
     for (int32_t handle : oversized) visit(handle);
     if (linked == 0) return maxFraction;
@@ -142,12 +151,19 @@ class BoxGrid final {
     return size_t((run << kRunBits) | (column & ((1u << kRunBits) - 1)));
   }
   // The cell of `key`, or null. A lookup touches one or two cache lines, the handles included.
+  // A mover's ten rays a frame look into the same few cells, so the last answer for each
+  // parity of column and row is kept until a cell is added.
   const Cell* FindCell(uint64_t key) const {
-    if (table.empty()) return nullptr;
+    Recent& recent = recents[((key >> 32) & 1) | ((key & 1) << 1)];
+    if (!recent.valid || recent.key != key) recent = {key, ProbeCell(key), true};
+    return recent.slot < 0 ? nullptr : &table[size_t(recent.slot)];
+  }
+  int64_t ProbeCell(uint64_t key) const {  // the slot, or -1
+    if (table.empty()) return -1;
     size_t mask = table.size() - 1;
     for (size_t i = Home(key) & mask;; i = (i + 1) & mask) {
-      if (table[i].count < 0) return nullptr;
-      if (table[i].key == key) return &table[i];
+      if (table[i].count < 0) return -1;
+      if (table[i].key == key) return int64_t(i);
     }
   }
   Cell* FindCell(uint64_t key) {
@@ -231,7 +247,13 @@ class BoxGrid final {
   float cellSize;
   float perCell;            // 1 / cellSize
   std::vector<Cell> table;  // size a power of two, at most half full
-  size_t cells = 0;         // slots in use
+  struct Recent {
+    uint64_t key = 0;
+    int64_t slot = -1;
+    bool valid = false;
+  };
+  mutable Recent recents[4];  // FindCell's last answers
+  size_t cells = 0;           // slots in use
   std::vector<std::vector<int32_t>> spills;
   std::vector<int32_t> oversized;
   std::vector<Item> items;

@@ -37,14 +37,16 @@ class LayerGrids final {
   }
 
   // Walks the segment p1-p2 through the grids of `groups` with one shared cut (see
-  // BoxGrid::RayCast): f(fixture, maxFraction) returns the fraction to cut at.
+  // BoxGrid::RayCast): f(fixture, maxFraction, holdsStart) returns the fraction to cut at;
+  // `holdsStart` is false when the fixture cannot hold p1.
   template <typename F>
   void RayCast(uint64_t groups, b2Vec2 p1, b2Vec2 p2, F&& f) const {
     float cut = 1;
     for (uint64_t left = groups & occupied; left; left &= left - 1)
-      cut = grids[Lowest(left)]->RayCast(p1, p2, cut, [&](const void* data, float maxFraction) {
-        return f(*static_cast<const b2Fixture*>(data), maxFraction);
-      });
+      cut = grids[Lowest(left)]->RayCast(
+          p1, p2, cut, [&](const void* data, float maxFraction, bool holdsStart) {
+            return f(*static_cast<const b2Fixture*>(data), maxFraction, holdsStart);
+          });
   }
 
  private:

@@ -855,7 +855,7 @@ void PhysicsWorld::RecordRay(const CastInput& cast, bool hit) const {
 }
 
 std::optional<RayHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float distance,
-                                            QueryFilter filter) const {
+                                            const QueryFilter& filter) const {
   std::optional<CastInput> cast = CheckCast("RayCast", origin, direction, distance, nullptr);
   if (!cast) return std::nullopt;
   std::optional<RayHit> hit;
@@ -873,7 +873,7 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float d
 }
 
 std::vector<RayHit> PhysicsWorld::RayCastAll(Vec2 origin, Vec2 direction, float distance,
-                                             QueryFilter filter) const {
+                                             const QueryFilter& filter) const {
   std::vector<RayHit> hits;
   std::optional<CastInput> cast = CheckCast("RayCastAll", origin, direction, distance, nullptr);
   if (!cast) return hits;
@@ -888,14 +888,14 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(Vec2 origin, Vec2 direction, float 
 }
 
 std::optional<RayHit> PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction,
-                                               float distance, QueryFilter filter) const {
+                                               float distance, const QueryFilter& filter) const {
   std::vector<RayHit> hits = CircleCastAll(origin, radius, direction, distance, filter);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
 
 std::vector<RayHit> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
-                                                float distance, QueryFilter filter) const {
+                                                float distance, const QueryFilter& filter) const {
   std::vector<RayHit> hits;
   std::optional<CastInput> cast = CheckCast("CircleCast", origin, direction, distance, &radius);
   if (!cast) return hits;
@@ -914,7 +914,7 @@ std::vector<RayHit> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 
 }
 
 std::vector<ShapeId> PhysicsWorld::OverlapCircle(Vec2 center, float radius,
-                                                 QueryFilter filter) const {
+                                                 const QueryFilter& filter) const {
   std::vector<ShapeId> found;
   if (!Finite(center) || !(Finite(radius) && radius >= 0)) {
     Error("OverlapCircle", "center " + Format(center) + " and radius must be finite, radius >= 0");
@@ -931,7 +931,7 @@ std::vector<ShapeId> PhysicsWorld::OverlapCircle(Vec2 center, float radius,
 }
 
 std::vector<ShapeId> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDeg,
-                                              QueryFilter filter) const {
+                                              const QueryFilter& filter) const {
   std::vector<ShapeId> found;
   if (!Finite(center) || !Finite(size) || !Finite(angleDeg) || size.x < 0 || size.y < 0) {
     Error("OverlapBox",

@@ -110,17 +110,18 @@ class PhysicsWorld final {
   // the filter's ignored shape or body. A query looks only at the layers of its mask: its cost
   // does not grow with shapes on other layers (a crowd of movers casting against the ground).
   std::optional<RayHit> RayCast(Vec2 origin, Vec2 direction, float distance,
-                                QueryFilter filter = {}) const;
+                                const QueryFilter& filter = {}) const;
   std::vector<RayHit> RayCastAll(Vec2 origin, Vec2 direction, float distance,
-                                 QueryFilter filter = {}) const;
+                                 const QueryFilter& filter = {}) const;
   std::optional<RayHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                                   QueryFilter filter = {}) const;
+                                   const QueryFilter& filter = {}) const;
   std::vector<RayHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
-                                    QueryFilter filter = {}) const;
+                                    const QueryFilter& filter = {}) const;
   // Shapes overlapping or touching the area, in creation order.
-  std::vector<ShapeId> OverlapCircle(Vec2 center, float radius, QueryFilter filter = {}) const;
+  std::vector<ShapeId> OverlapCircle(Vec2 center, float radius,
+                                     const QueryFilter& filter = {}) const;
   std::vector<ShapeId> OverlapBox(Vec2 center, Vec2 size, float angleDeg,
-                                  QueryFilter filter = {}) const;
+                                  const QueryFilter& filter = {}) const;
 
   // --- Debug view ---
   // World-space outlines of every enabled shape.

@@ -42,25 +42,27 @@ void Walk(const WorldQuery& query, const LayerGrids& grids, uint64_t groups, con
   b2RayCastInput input;
   input.p1 = ray.origin;
   input.p2 = ray.origin + ray.length * ray.direction;
-  grids.RayCast(groups, input.p1, input.p2, [&](const b2Fixture& fixture, float maxFraction) {
-    const ShapeRecord* record = query.Accept(fixture);
-    if (!record) return maxFraction;
-    input.maxFraction = maxFraction;
-    const b2Transform& xf = FixtureProbe::TransformOf(*record);
-    const b2Shape& shape = *fixture.GetShape();
-    b2RayCastOutput out;
-    if (shape.RayCast(&out, input, xf, 0)) {
-      float distance = out.fraction * ray.length;
-      RayHit hit{
-          record->id,        record->desc.owner, ToVec(ray.origin + distance * ray.direction),
-          ToVec(out.normal), distance,           out.fraction};
-      return report(hit, *record, out.fraction);
-    }
-    // Box2D's casts miss a shape that holds the start point; the game's casts must not.
-    if (shape.TestPoint(xf, ray.origin))
-      return report(InsideHit(*record, ray.origin, ray.direction), *record, 0.0f);
-    return maxFraction;
-  });
+  grids.RayCast(
+      groups, input.p1, input.p2,
+      [&](const b2Fixture& fixture, float maxFraction, bool holdsStart) {
+        const ShapeRecord* record = query.Accept(fixture);
+        if (!record) return maxFraction;
+        input.maxFraction = maxFraction;
+        const b2Transform& xf = FixtureProbe::TransformOf(*record);
+        const b2Shape& shape = *fixture.GetShape();
+        b2RayCastOutput out;
+        if (shape.RayCast(&out, input, xf, 0)) {
+          float distance = out.fraction * ray.length;
+          RayHit hit{
+              record->id,        record->desc.owner, ToVec(ray.origin + distance * ray.direction),
+              ToVec(out.normal), distance,           out.fraction};
+          return report(hit, *record, out.fraction);
+        }
+        // Box2D's casts miss a shape that holds the start point; the game's casts must not.
+        if (holdsStart && shape.TestPoint(xf, ray.origin))
+          return report(InsideHit(*record, ray.origin, ray.direction), *record, 0.0f);
+        return maxFraction;
+      });
 }
 
 }  // namespace

@@ -127,6 +127,54 @@ TEST_F(PhysicsComponentsTest, TriggerEnterStayExitAndExitOnDisableDeactivateDest
   EXPECT_EQ(log->calls.size(), 8u);
 }
 
+// Notes its name on every stay message, in a list its object's handlers share.
+class StayNote : public fen::Component {
+ public:
+  std::vector<std::string>* notes = nullptr;
+  std::string name;
+  void OnTriggerStay2D(fen::Collider2D*) override { notes->push_back(name); }
+};
+FEN_REGISTER(StayNote) {}
+// Handles stays only through the class it derives from.
+class StayNoteHeir : public StayNote {
+ public:
+  void OnTriggerEnter2D(fen::Collider2D*) override {}
+};
+FEN_REGISTER(StayNoteHeir) {}
+class EnterOnly : public fen::Component {
+ public:
+  void OnTriggerEnter2D(fen::Collider2D*) override {}
+};
+FEN_REGISTER(EnterOnly) {}
+
+// Components that do not handle stay messages are passed by, and so are objects where none
+// does; handlers, their own or inherited, get every stay in the order they sit on the object,
+// also when they join objects that had none.
+TEST_F(PhysicsComponentsTest, StayMessagesReachEveryHandlerInOrderPastTheOthers) {
+  auto* zone = Box("zone", {0, 0}, {2, 2}, true, "Trigger");
+  auto* hero = Box("hero", {0, 0}, {0.5f, 0.5f}, false, "Player");
+  hero->AddComponent<fen::Rigidbody2D>()->SetBodyType(fen::BodyType::Kinematic);
+  engine.RunFrames(4);  // touching, with nobody to tell
+  std::vector<std::string> notes;
+  auto note = [&](StayNote* n, const char* name) {
+    n->notes = &notes;
+    n->name = name;
+  };
+  note(zone->AddComponent<StayNote>(), "first");
+  zone->AddComponent<EnterOnly>();
+  note(zone->AddComponent<StayNoteHeir>(), "heir");
+  note(zone->AddComponent<StayNote>(), "last");
+  note(hero->AddComponent<StayNote>(), "hero");
+  engine.RunFrames(8);
+  ASSERT_GE(notes.size(), 8u);
+  ASSERT_EQ(notes.size() % 4, 0u);
+  for (size_t i = 0; i < notes.size(); i += 4)
+    EXPECT_EQ(std::vector<std::string>(notes.begin() + std::ptrdiff_t(i),
+                                       notes.begin() + std::ptrdiff_t(i + 4)),
+              (std::vector<std::string>{"first", "heir", "last", "hero"}))
+        << "pass " << i / 4;
+}
+
 // Switches its own object off at the first touch, as a hero that dies on a hazard.
 class OffOnTouch : public fen::Component {
  public:

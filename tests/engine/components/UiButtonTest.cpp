@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 
 namespace {
 
+using fen::GameObject;
 using fen::InputEvent;
 using fen::Key;
 using fen::PointerInput;
@@ -404,6 +406,46 @@ TEST_F(UiMenuTest, ArrowsWalkTheNavigableButtonsAndReturnPressesTheSelectedOne) 
   engine.GetScene().Find("/Canvas/Levels")->SetActive(true);
   Tap(Key::None);
   EXPECT_EQ(SelectedName(), "Play") << "a button shown again does not take the selection";
+}
+
+// While no button is active nothing is looked for; the first one back is selected at once,
+// however it comes back.
+TEST_F(UiMenuTest, TheFirstButtonBackAfterNoneWasActiveIsSelected) {
+  fen::Scene& scene = engine.GetScene();
+  auto allButtons = [&](bool enabled) {
+    for (const auto& o : scene.Objects())
+      for (Button* b : o->GetComponents<Button>()) b->SetEnabled(enabled);
+  };
+  const struct {
+    const char* how;
+    std::function<void()> hide, bringBack;
+    const char* selected;
+  } cases[] = {
+      {"its canvas is activated", [&] { scene.Find("/Canvas")->SetActive(false); },
+       [&] { scene.Find("/Canvas")->SetActive(true); }, "Play"},
+      {"one is enabled", [&] { allButtons(false); },
+       [&] { ButtonNamed("/Canvas/Levels")->SetEnabled(true); }, "Levels"},
+      {"one joins", [&] { allButtons(false); },
+       [&] {
+         auto* late = scene.CreateObject("Late", &scene.Find("/Canvas")->transform());
+         late->AddComponent<fen::ui::RectTransform>()->sizeDelta = {120, 60};
+         late->AddComponent<fen::ui::Image>();
+         late->AddComponent<Button>()->navigable = true;
+       },
+       "Late"},
+  };
+  for (const auto& c : cases) {
+    c.hide();
+    Tap(Key::None);
+    Tap(Key::None);
+    EXPECT_EQ(SelectedName(), "") << c.how;
+    c.bringBack();
+    Tap(Key::None);
+    EXPECT_EQ(SelectedName(), c.selected) << "when " << c.how;
+    allButtons(true);
+    scene.Find("/Canvas")->SetActive(true);
+    if (GameObject* late = scene.Find("/Canvas/Late")) scene.Destroy(late);
+  }
 }
 
 TEST_F(UiMenuTest, EscapeCallsTheCanvasCancelTarget) {

@@ -73,6 +73,33 @@ TEST(BoxGridTest, MovedAndRemovedBoxesLeaveTheirOldCells) {
   EXPECT_EQ(Found(grid, Box(0, 0, 1, 1)), std::vector<int>{c});
 }
 
+// Lookups are remembered: a cell looked into while empty, or before the table grows, must
+// still be found once a box joins it.
+TEST(BoxGridTest, BoxesJoiningCellsLookedIntoBeforeAreFound) {
+  BoxGrid grid(4);
+  const int corner = 1, farCorner = 2, late = 3;
+  grid.Insert(Box(0, 0, 1, 1), &corner);
+  grid.Insert(Box(12, 12, 13, 13), &farCorner);  // the cells between lie within reach
+  const b2AABB between = Box(5, 5, 6, 6);
+  EXPECT_EQ(Found(grid, between), std::vector<int>{});
+  grid.Insert(between, &late);
+  EXPECT_EQ(Found(grid, between), std::vector<int>{late});
+  auto rayHits = [&](b2Vec2 from, b2Vec2 to) {
+    std::vector<int> met;
+    grid.RayCast(from, to, 1, [&](const void* data, float maxFraction) {
+      met.push_back(*static_cast<const int*>(data));
+      return maxFraction;
+    });
+    return met;
+  };
+  EXPECT_EQ(rayHits({5.5f, 7}, {5.5f, 4}), std::vector<int>{late});
+  std::vector<int> crowd(300);
+  for (int i = 0; i < 300; ++i) grid.Insert(Box(100.0f + i * 8, 0, 101.0f + i * 8, 1), &crowd[i]);
+  EXPECT_EQ(Found(grid, between), std::vector<int>{late}) << "after the table grew";
+  EXPECT_EQ(Found(grid, Box(0.5f, 0.5f, 0.6f, 0.6f)), std::vector<int>{corner});
+  EXPECT_EQ(rayHits({5.5f, 7}, {5.5f, 4}), std::vector<int>{late});
+}
+
 // Boxes 1 unit wide every 3 units along the x axis (ids 0..9 at x = 0, 3, .. 27), one level-wide
 // box below them, one far off; each case cuts the ray at the first box it is told of (a first-hit
 // cast) or never (an all-hits cast).

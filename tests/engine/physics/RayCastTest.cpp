@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "PhysicsTestShapes.h"
@@ -54,6 +55,63 @@ TEST_F(RayCastTest, RayStartingInsideAShapeHitsItAtDistanceZero) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].shape, inside);
     EXPECT_EQ(all[0].distance, 0);
+  }
+}
+
+// The start point is looked for only in shapes whose grid box holds it, so each way of
+// moving a shape must leave its box where the shape now is.
+TEST_F(RayCastTest, RayStartingInsideAMovedShapeHitsItAtDistanceZero) {
+  const Vec2 to{7, 3};
+  struct Case {
+    const char* name;
+    std::function<ShapeId(PhysicsWorld&)> placeAndMove;
+  };
+  const Case cases[] = {
+      {"a shape of its own, moved by code",
+       [&](PhysicsWorld& w) {
+         ShapeId s = w.CreateShape(kNoBody, Box({1, 1}), At({0, 0}));
+         w.SetShapePose(s, At(to));
+         return s;
+       }},
+      {"a kinematic body moved by code",
+       [&](PhysicsWorld& w) {
+         BodyId b = w.CreateBody(BodyType::Kinematic, {0, 0}, 0, 1);
+         ShapeId s = w.CreateShape(b, Box({1, 1}));
+         w.SetBodyPose(b, to, 0);
+         return s;
+       }},
+      {"a kinematic body moved by a step",
+       [&](PhysicsWorld& w) {
+         BodyId b = w.CreateBody(BodyType::Kinematic, to - Vec2(1, 0), 0, 1);
+         ShapeId s = w.CreateShape(b, Box({1, 1}));
+         w.SetVelocity(b, {50, 0});
+         w.Step(0.02f);
+         return s;
+       }},
+      {"a dynamic body falling in a step",
+       [&](PhysicsWorld& w) {
+         BodyId b = w.CreateBody(BodyType::Dynamic, to + Vec2(0, 1), 0, 1);
+         ShapeId s = w.CreateShape(b, Box({1, 1}));
+         w.SetGravityScale(b, 0);
+         w.SetVelocity(b, {0, -50});
+         w.Step(0.02f);
+         return s;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld w;
+    ShapeId moved = c.placeAndMove(w);
+    BodyId body = w.GetShapeBody(moved);
+    Vec2 at = body.IsNull() ? to : w.GetBodyPosition(body);
+    ASSERT_NEAR(at.x, to.x, 1e-3f);
+    ASSERT_NEAR(at.y, to.y, 1e-3f);
+    // Near the far corner of the box, where it was not before the move.
+    std::optional<RayHit> hit = w.RayCast(at + Vec2(0.45f, 0.45f), {1, 0}, 0.01f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->shape, moved);
+    EXPECT_EQ(hit->distance, 0);
+    EXPECT_FALSE(w.RayCast(at + Vec2(0.55f, 0.45f), {1, 0}, 0.01f)) << "just outside";
   }
 }
 
