@@ -38,14 +38,17 @@ bool ReadArtSize(RsvgHandle* handle, Vec2& size) {
   return true;
 }
 
-// Cairo hands back premultiplied alpha; SDL blends straight alpha.
-void CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
+// Cairo hands back premultiplied alpha; SDL blends straight alpha. True when every pixel is
+// fully opaque.
+bool CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
+  uint32_t all = 0xff000000u;
   for (int y = 0; y < to->h; ++y) {
     const uint32_t* src = reinterpret_cast<const uint32_t*>(from + size_t(y) * fromStride);
     uint32_t* dst =
         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch);
     for (int x = 0; x < to->w; ++x) {
       uint32_t p = src[x];
+      all &= p;
       uint32_t a = p >> 24;
       if (a == 0 || a == 255) {
         dst[x] = a == 0 ? 0 : p;
@@ -57,6 +60,7 @@ void CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface*
       dst[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
   }
+  return all == 0xff000000u;
 }
 
 bool Space(char c) {
@@ -196,7 +200,7 @@ SvgDocument::~SvgDocument() {
   g_object_unref(AsHandle(handle_));
 }
 
-SDL_Surface* SvgDocument::Render(int width, int height, std::string& error) const {
+SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool* opaque) const {
   cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(canvas);
@@ -223,8 +227,9 @@ SDL_Surface* SvgDocument::Render(int width, int height, std::string& error) cons
     cairo_surface_flush(canvas);
     out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) {
-      CopyUnpremultiplied(cairo_image_surface_get_data(canvas),
-                          cairo_image_surface_get_stride(canvas), out);
+      bool solid = CopyUnpremultiplied(cairo_image_surface_get_data(canvas),
+                                       cairo_image_surface_get_stride(canvas), out);
+      if (opaque) *opaque = solid;
     } else {
       error = SDL_GetError();
     }
