@@ -57,6 +57,9 @@ void RenderEngine::OnSceneLoaded() {
   std::vector<const GameObject*> objects;
   objects.reserve(scene_->Objects().size());
   for (const auto& o : scene_->Objects()) objects.push_back(o.get());
+  // Art painted ahead (a window's) is painted at the scale the scene's camera gives.
+  if (Camera* main = Camera::Main(); main && renderer_ && renderer_->Sprites().PaintsInBackground())
+    renderer_->SetCamera(main->Center(), main->orthographicSize);
   SpriteRenderer::MeasureEverythingShown(objects);
 }
 

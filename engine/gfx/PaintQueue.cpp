@@ -45,8 +45,9 @@ void PaintQueue::Run(Ticket& ticket, std::unique_lock<std::mutex>& lock) {
 void PaintQueue::Finish(Ticket& ticket) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (ticket.state_ == State::Queued) {
-    auto queued = std::find_if(queue_.begin(), queue_.end(),
-                               [&](const std::shared_ptr<Ticket>& t) { return t.get() == &ticket; });
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const std::shared_ptr<Ticket>& t) {
+      return t.get() == &ticket;
+    });
     // A ticket of this queue is in it until a worker takes it, but one from a queue already
     // stopping is not: then there is nothing to run.
     if (queued == queue_.end()) return;

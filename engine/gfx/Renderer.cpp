@@ -155,7 +155,9 @@ void Renderer::UpdateOutput() {
 
 void Renderer::BeginFrame(Color clear) {
   UpdateOutput();
-  if (sprites_->PendingCount() > 0) sprites_->UploadFinished();
+  // Art painted ahead comes in a little each frame; not before the first, whose camera may still
+  // change the scale it is wanted at.
+  if (frameCount_ > 0 && sprites_->PendingCount() > 0) sprites_->UploadFinished();
   SDL_Renderer* r = device_->Sdl();
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
