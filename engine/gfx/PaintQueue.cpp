@@ -56,7 +56,17 @@ void PaintQueue::Finish(Ticket& ticket) {
     Run(ticket, lock);
     return;
   }
-  finished_.wait(lock, [&] { return ticket.state_ == State::Done; });
+  // Rather than idle while a worker paints it, this thread takes on the jobs queued next: the
+  // art asked for first is what the frame shows first.
+  while (ticket.state_ != State::Done) {
+    if (queue_.empty()) {
+      finished_.wait(lock, [&] { return ticket.state_ == State::Done || !queue_.empty(); });
+      continue;
+    }
+    std::shared_ptr<Ticket> next = std::move(queue_.front());
+    queue_.pop_front();
+    Run(*next, lock);
+  }
 }
 
 void PaintQueue::Cancel(Ticket& ticket) {

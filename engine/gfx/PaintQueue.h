@@ -26,7 +26,8 @@ class PaintQueue {
   PaintQueue& operator=(const PaintQueue&) = delete;
 
   std::shared_ptr<Ticket> Submit(std::function<void()> job);
-  // Returns once the job has run: on this thread when no worker has started it.
+  // Returns once the job has run: on this thread when no worker has started it. Waiting for a
+  // worker's, this thread runs the jobs queued next meanwhile.
   void Finish(Ticket& ticket);
   bool Done(const Ticket& ticket) const;
   // The job will not be run if no worker has started it; one running is left to finish.

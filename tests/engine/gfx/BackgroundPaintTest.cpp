@@ -73,6 +73,21 @@ TEST(PaintQueueTest, AJobNeededBeforeAWorkerTakesItRunsOnTheThreadThatNeedsIt) {
   EXPECT_EQ(dropped, 0);
 }
 
+TEST(PaintQueueTest, WaitingForAWorkersJobRunsTheQueuedOnesMeanwhile) {
+  Gate gate;
+  PaintQueue queue(1);
+  auto running = queue.Submit([&] { gate.Wait(); });
+  gate.AwaitReached();
+  std::thread::id ranOn;
+  auto next = queue.Submit([&] {
+    ranOn = std::this_thread::get_id();
+    gate.Open();  // only this thread is free to run it, so the wait below can end
+  });
+  queue.Finish(*running);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  EXPECT_TRUE(queue.Done(*next));
+}
+
 TEST(PaintQueueTest, GoingAwayWaitsForTheRunningJob) {
   Gate gate;
   std::atomic<int> ran = 0;
