@@ -197,7 +197,9 @@ void SpriteLibrary::Collect(ImageRecord& record) {
   std::optional<RasterCache::Raster> raster;
   if (job->content) {
     record.content = job->content;
-    raster = cache_ ? cache_->Settle(job->key, std::move(job->lookup)) : std::nullopt;
+    // A cache taken away meanwhile has nothing to count.
+    raster =
+        cache_ ? cache_->Settle(job->key, std::move(job->lookup)) : std::move(job->lookup.raster);
   }
   std::string error = job->error;
   bool ok = false;
