@@ -38,26 +38,25 @@ bool ReadArtSize(RsvgHandle* handle, Vec2& size) {
   return true;
 }
 
-// Cairo hands back premultiplied alpha; SDL blends straight alpha. True when every pixel is
-// fully opaque.
-bool CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
+// Cairo leaves premultiplied alpha; SDL blends straight alpha. True when every pixel is fully
+// opaque.
+bool Unpremultiply(SDL_Surface* surface) {
   uint32_t all = 0xff000000u;
-  for (int y = 0; y < to->h; ++y) {
-    const uint32_t* src = reinterpret_cast<const uint32_t*>(from + size_t(y) * fromStride);
-    uint32_t* dst =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch);
-    for (int x = 0; x < to->w; ++x) {
-      uint32_t p = src[x];
+  for (int y = 0; y < surface->h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                size_t(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      uint32_t p = row[x];
       all &= p;
       uint32_t a = p >> 24;
       if (a == 0 || a == 255) {
-        dst[x] = a == 0 ? 0 : p;
+        row[x] = a == 0 ? 0 : p;
         continue;
       }
       uint32_t r = ((p >> 16) & 0xff) * 255 / a;
       uint32_t g = ((p >> 8) & 0xff) * 255 / a;
       uint32_t b = (p & 0xff) * 255 / a;
-      dst[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+      row[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
   }
   return all == 0xff000000u;
@@ -201,11 +200,23 @@ SvgDocument::~SvgDocument() {
 }
 
 SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool* opaque) const {
-  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(canvas);
+  auto noCanvas = [&] {
     error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " canvas";
     return nullptr;
+  };
+  if (width <= 0 || height <= 0) return noCanvas();
+  // Cairo paints straight into the surface handed back (both are 32-bit ARGB rows, zeroed), and
+  // the alpha is undone in place: no second canvas to allocate, fault in and copy.
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return noCanvas();
+  cairo_surface_t* canvas = nullptr;
+  if (out->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
+    canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(out->pixels),
+                                                 CAIRO_FORMAT_ARGB32, width, height, out->pitch);
+  if (!canvas || cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
+    if (canvas) cairo_surface_destroy(canvas);
+    SDL_FreeSurface(out);
+    return noCanvas();
   }
   cairo_t* cr = cairo_create(canvas);
   // The art is stretched to the whole canvas. Fitted with its own aspect ratio instead, a size
@@ -220,21 +231,15 @@ SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool
   GError* gerror = nullptr;
   bool painted = rsvg_handle_render_document(AsHandle(handle_), cr, &viewport, &gerror);
   cairo_destroy(cr);
-  SDL_Surface* out = nullptr;
+  cairo_surface_flush(canvas);
+  cairo_surface_destroy(canvas);
   if (!painted) {
     error = TakeMessage(gerror, "cannot paint SVG");
-  } else {
-    cairo_surface_flush(canvas);
-    out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out) {
-      bool solid = CopyUnpremultiplied(cairo_image_surface_get_data(canvas),
-                                       cairo_image_surface_get_stride(canvas), out);
-      if (opaque) *opaque = solid;
-    } else {
-      error = SDL_GetError();
-    }
+    SDL_FreeSurface(out);
+    return nullptr;
   }
-  cairo_surface_destroy(canvas);
+  bool solid = Unpremultiply(out);
+  if (opaque) *opaque = solid;
   return out;
 }
 
