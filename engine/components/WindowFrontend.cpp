@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/components/Application.h"
@@ -223,10 +225,20 @@ void WindowFrontend::Pace() {
   uint64_t period = uint64_t(double(frequency) * kFrameSeconds);
   uint64_t now = SDL_GetPerformanceCounter();
   if (nextTick_ == 0 || now > nextTick_ + period) nextTick_ = now;  // first frame, or behind
-  // Sleep to about a millisecond before the tick (a sleep may overrun by that much), then wait
-  // out the rest, so frames leave at an even 1/60 s rather than 16 or 18 ms apart.
-  uint64_t margin = frequency / 1000;
-  if (now + margin < nextTick_) SDL_Delay(Uint32((nextTick_ - now - margin) * 1000 / frequency));
+  // Sleep to just before the tick, then wait out the rest, so frames leave at an even 1/60 s
+  // rather than 16 or 18 ms apart. How early to wake is learnt from how late sleeps wake here
+  // (a tenth of a millisecond on Linux, several on some systems): the busy wait that covers
+  // it costs power, so it is kept as short as this machine allows.
+  double margin = std::clamp(sleepLate_ * 1.5 + 1e-4, 1e-4, 4e-3);
+  uint64_t wake = nextTick_ - std::min(nextTick_, uint64_t(margin * double(frequency)));
+  if (now < wake) {
+    std::this_thread::sleep_for(
+        std::chrono::nanoseconds(int64_t(double(wake - now) * 1e9 / double(frequency))));
+    uint64_t woke = SDL_GetPerformanceCounter();
+    double late = woke > wake ? double(woke - wake) / double(frequency) : 0;
+    // Up at once, down slowly: one late wake-up costs a late frame, a long wait only power.
+    sleepLate_ = late > sleepLate_ ? late : sleepLate_ * 0.98 + late * 0.02;
+  }
   while (SDL_GetPerformanceCounter() < nextTick_) {
   }
   nextTick_ += period;

@@ -104,6 +104,7 @@ class WindowFrontend final : public Frontend {
   RenderEngine* attached_ = nullptr;
   int presentedFrame_ = 0;
   uint64_t nextTick_ = 0;
+  double sleepLate_ = 1e-3;  // seconds: how late a sleep has lately woken
   FrameTimes times_;
   std::array<uint32_t, size_t(Key::Count)> holders_{};
   std::array<Key, size_t(Key::Count)> keyPressedAs_{};  // by physical key

@@ -30,7 +30,7 @@ namespace fen {
 
 class RasterCache {
  public:
-  static constexpr uint32_t kFormatVersion = 2;
+  static constexpr uint32_t kFormatVersion = 3;
   // Art files past this size are painted every time rather than hashed.
   static constexpr size_t kMaxArtFileBytes = 64u << 20;
   // "FENNICK_ART_CACHE": unset for the user's cache folder, "off" for none, or a folder.

@@ -297,14 +297,25 @@ void Renderer::DrawAxisAligned(const Sprite& sprite, Vec2 position, Vec2 scale, 
   // software renderer can copy instead of stretching.
   bool exact = std::fabs(w - src.w) < 0.5f && std::fabs(h - src.h) < 0.5f;
   if (exact) {
-    // Both edges go to their nearest pixels, as tiled areas' edges do, so a tile-sized sprite
-    // and the tiled run beside it meet; the width may then differ from the art's by a pixel.
-    float right = std::round(left + w), bottom = std::round(top + h);
-    left = std::round(left);
-    top = std::round(top);
-    w = right - left;
-    h = bottom - top;
-    exact = w == src.w && h == src.h;
+    // A tile-sized sprite (whole world units) has both edges on their nearest pixels, as tiled
+    // areas' edges do, so it meets the tiled run beside it; its width may then differ from the
+    // art's by a pixel. Any other sprite keeps its art's size and is copied texel for texel:
+    // snapped at both edges it would be squeezed a pixel, filtered, at every other position,
+    // and shimmer as it moves.
+    auto whole = [](float units) { return std::fabs(units - std::round(units)) < 1e-3f; };
+    if (whole(size.x * std::fabs(scale.x)) && whole(size.y * std::fabs(scale.y))) {
+      float right = std::round(left + w), bottom = std::round(top + h);
+      left = std::round(left);
+      top = std::round(top);
+      w = right - left;
+      h = bottom - top;
+      exact = w == src.w && h == src.h;
+    } else {
+      left = std::round(left);
+      top = std::round(top);
+      w = src.w;
+      h = src.h;
+    }
   }
   Rect dest{left, top, w, h};
   if (!Finite(dest) || !Visible(dest) || !sprites_->Ready(sprite)) return;

@@ -38,25 +38,64 @@ bool ReadArtSize(RsvgHandle* handle, Vec2& size) {
   return true;
 }
 
-// Cairo leaves premultiplied alpha; SDL blends straight alpha. True when every pixel is fully
+// Cairo hands back premultiplied alpha; SDL blends straight alpha. A clear pixel takes the
+// colour of the painted pixels beside it (still clear): a sprite stretched with filtering then
+// fades its edges into their own colour instead of into black, which drew dark seams and
+// halos wherever a sprite lands a pixel off its art's size. True when every pixel is fully
 // opaque.
-bool Unpremultiply(SDL_Surface* surface) {
+bool CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
+  const int w = to->w, h = to->h;
   uint32_t all = 0xff000000u;
-  for (int y = 0; y < surface->h; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                size_t(y) * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      uint32_t p = row[x];
+  auto row = [&](int y) {
+    return reinterpret_cast<const uint32_t*>(from + size_t(y) * size_t(fromStride));
+  };
+  // Each column's pixel ORed with those above and below it (padded by a clear column on both
+  // sides): a clear pixel with nothing painted around it, most of them, is found in one test.
+  std::vector<uint32_t> around(size_t(w) + 2, 0);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* src = row(y);
+    const uint32_t* above = y > 0 ? row(y - 1) : nullptr;
+    const uint32_t* below = y + 1 < h ? row(y + 1) : nullptr;
+    uint32_t* dst =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch);
+    for (int x = 0; x < w; ++x)
+      around[size_t(x) + 1] = (above ? above[x] : 0) | src[x] | (below ? below[x] : 0);
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = src[x];
       all &= p;
       uint32_t a = p >> 24;
-      if (a == 0 || a == 255) {
-        row[x] = a == 0 ? 0 : p;
+      if (a == 255) {
+        dst[x] = p;
+        continue;
+      }
+      if (a == 0) {
+        if (((around[size_t(x)] | around[size_t(x) + 1] | around[size_t(x) + 2]) >> 24) == 0) {
+          dst[x] = 0;
+          continue;
+        }
+        // Premultiplied neighbours sum straight to their alpha-weighted mean colour.
+        uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
+        auto add = [&](uint32_t q) {
+          sa += q >> 24;
+          sr += (q >> 16) & 0xff;
+          sg += (q >> 8) & 0xff;
+          sb += q & 0xff;
+        };
+        for (const uint32_t* r : {above, src, below}) {
+          if (!r) continue;
+          if (x > 0) add(r[x - 1]);
+          add(r[x]);
+          if (x + 1 < w) add(r[x + 1]);
+        }
+        dst[x] = sa == 0 ? 0
+                         : (std::min(sr * 255 / sa, 255u) << 16) |
+                               (std::min(sg * 255 / sa, 255u) << 8) | std::min(sb * 255 / sa, 255u);
         continue;
       }
       uint32_t r = ((p >> 16) & 0xff) * 255 / a;
       uint32_t g = ((p >> 8) & 0xff) * 255 / a;
       uint32_t b = (p & 0xff) * 255 / a;
-      row[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+      dst[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
   }
   return all == 0xff000000u;
@@ -200,23 +239,11 @@ SvgDocument::~SvgDocument() {
 }
 
 SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool* opaque) const {
-  auto noCanvas = [&] {
+  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(canvas);
     error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " canvas";
     return nullptr;
-  };
-  if (width <= 0 || height <= 0) return noCanvas();
-  // Cairo paints straight into the surface handed back (both are 32-bit ARGB rows, zeroed), and
-  // the alpha is undone in place: no second canvas to allocate, fault in and copy.
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!out) return noCanvas();
-  cairo_surface_t* canvas = nullptr;
-  if (out->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
-    canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(out->pixels),
-                                                 CAIRO_FORMAT_ARGB32, width, height, out->pitch);
-  if (!canvas || cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
-    if (canvas) cairo_surface_destroy(canvas);
-    SDL_FreeSurface(out);
-    return noCanvas();
   }
   cairo_t* cr = cairo_create(canvas);
   // The art is stretched to the whole canvas. Fitted with its own aspect ratio instead, a size
@@ -231,15 +258,21 @@ SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool
   GError* gerror = nullptr;
   bool painted = rsvg_handle_render_document(AsHandle(handle_), cr, &viewport, &gerror);
   cairo_destroy(cr);
-  cairo_surface_flush(canvas);
-  cairo_surface_destroy(canvas);
+  SDL_Surface* out = nullptr;
   if (!painted) {
     error = TakeMessage(gerror, "cannot paint SVG");
-    SDL_FreeSurface(out);
-    return nullptr;
+  } else {
+    cairo_surface_flush(canvas);
+    out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+      bool solid = CopyUnpremultiplied(cairo_image_surface_get_data(canvas),
+                                       cairo_image_surface_get_stride(canvas), out);
+      if (opaque) *opaque = solid;
+    } else {
+      error = SDL_GetError();
+    }
   }
-  bool solid = Unpremultiply(out);
-  if (opaque) *opaque = solid;
+  cairo_surface_destroy(canvas);
   return out;
 }
 

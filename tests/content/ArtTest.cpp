@@ -150,13 +150,17 @@ TEST(ArtRules, ArtIsPlainVectorWithinTheSizeBudget) {
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
-// Mean difference per channel between two columns of an ARGB8888 surface.
+// Mean difference per channel between two columns of an ARGB8888 surface, as they show: the
+// colour weighted by its alpha (a clear pixel's colour is never seen).
 double ColumnDifference(SDL_Surface* s, int a, int b) {
   const auto* pixels = static_cast<const uint8_t*>(s->pixels);
   double sum = 0;
   for (int y = 0; y < s->h; ++y) {
     const uint8_t* row = pixels + y * s->pitch;
-    for (int c = 0; c < 4; ++c) sum += std::abs(int(row[a * 4 + c]) - int(row[b * 4 + c]));
+    const int alphaA = row[a * 4 + 3], alphaB = row[b * 4 + 3];
+    for (int c = 0; c < 3; ++c)
+      sum += std::abs(row[a * 4 + c] * alphaA - row[b * 4 + c] * alphaB) / 255.0;
+    sum += std::abs(alphaA - alphaB);
   }
   return sum / (s->h * 4.0);
 }

@@ -186,31 +186,46 @@ def tile_pit_edge(right):
     return d
 
 
+# How far a slope's art reaches below its tile: its low end meets the next tile's walkable line,
+# which sits SURFACE below this tile's bottom edge, and its grass band goes on under that.
+SLOPE_SKIRT = SURFACE + BAND + 6
+
+
+def slope_pivot():
+    """The tile's centre, as a fraction of the taller slope art from its lower-left corner."""
+    return (0.5, round((T / 2 + SLOPE_SKIRT) / (T + SLOPE_SKIRT), 6))
+
+
 def tile_slope(width, up):
-    """Ground rising from the lower-left corner to the upper-right one (mirrored when down)."""
-    d = Doc(width, T)
+    """Ground rising from the lower-left corner to the upper-right one (mirrored when down).
+
+    The walkable line runs from SURFACE below the top on the high side to SURFACE below the
+    bottom on the low side, so a slope meets flat ground and the next slope on the same line,
+    and the grass band keeps its depth across the joint instead of being cut at the tile's
+    bottom edge. The art is SLOPE_SKIRT taller than the tile for that; its pivot keeps the
+    tile's centre where the level kit places it."""
+    h = T + SLOPE_SKIRT
+    d = Doc(width, h)
 
     def surface(x):
-        return SURFACE + (T - SURFACE) * (1 - x / width)
+        return SURFACE + T * (1 - x / width)
 
     body = []
-    solid = [(0, T), (width, SURFACE - 1), (width, T)]
-    body.append(path(poly_d([(0, T + 1), (0, T - 1)] + [(width, SURFACE - 1), (width, T),
-                                                         (0, T)]), DIRT))
+    # Dirt only to just past the tile's edge (an overlap, so no seam shows): below it the dirt
+    # tile shows, under the grass skirt; its pebbles keep clear of that edge.
+    body.append(path(poly_d([(0, T + 2), (width, SURFACE - 1), (width, T + 2)]), DIRT))
 
     def inside(x, y):
         return y > surface(x) + BAND + 6
 
     body.append(dirt_specks(0, 0, width, T, 4, inside))
-    # the grass band follows the slope; clip it to the tile's bottom by shape, not a filter
     samples = 30
     top = [(width * i / samples, surface(width * i / samples)) for i in range(samples + 1)]
-    bottom = [(x, min(T, y + BAND + wave(x, 25, 3))) for x, y in reversed(top)]
+    bottom = [(x, min(h, y + BAND + wave(x, 25, 3))) for x, y in reversed(top)]
     body.append(path(poly_d(top + bottom), GRASS))
-    shade = [(x, min(T, y + BAND - 7 + wave(x, 25, 3))) for x, y in top]
+    shade = [(x, min(h, y + BAND - 7 + wave(x, 25, 3))) for x, y in top]
     body.append(path(poly_d(shade + bottom), GRASS_DARK))
-    body.append(polyline([(x, y + 5) for x, y in top if y + 5 < T - 2], GRASS_LIGHT, 2.5,
-                         opacity=0.9))
+    body.append(polyline([(x, y + 5) for x, y in top], GRASS_LIGHT, 2.5, opacity=0.9))
     body.append(polyline(top, GRASS_LINE, 3))
     body.append(blades(surface, 0, width, step=12))
     d.add(group(body, f"translate({width} 0) scale(-1 1)") if not up else "".join(body))
@@ -592,12 +607,14 @@ def build():
          "pit lip: ground ending at a pit on its left, crumbling side and roots")
     save("level/ground_pit_right", tile_pit_edge(True),
          "pit lip: ground ending at a pit on its right")
-    save("level/slope_up", tile_slope(T, True), "45-degree slope rising to the right, 1x1")
-    save("level/slope_down", tile_slope(T, False), "45-degree slope falling to the right, 1x1")
+    save("level/slope_up", tile_slope(T, True), "45-degree slope rising to the right, 1x1",
+         pivot=slope_pivot())
+    save("level/slope_down", tile_slope(T, False), "45-degree slope falling to the right, 1x1",
+         pivot=slope_pivot())
     save("level/slope_gentle_up", tile_slope(2 * T, True),
-         "gentle slope rising 1 unit over 2 to the right, 2x1")
+         "gentle slope rising 1 unit over 2 to the right, 2x1", pivot=slope_pivot())
     save("level/slope_gentle_down", tile_slope(2 * T, False),
-         "gentle slope falling 1 unit over 2 to the right, 2x1")
+         "gentle slope falling 1 unit over 2 to the right, 2x1", pivot=slope_pivot())
 
     save = section("Park level: platforms and blocks")
     save("level/platform_oneway", platform_oneway(),

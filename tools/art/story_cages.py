@@ -87,6 +87,17 @@ def cage_frame(broken):
     return "".join(out)
 
 
+def cage_stand():
+    """What a cage stands on, so it does not float a shot's height above the ground."""
+    d = Doc(130, 25)
+    stone, light, dark = "#9aa0a8", "#c3c8ce", "#4b5058"
+    d.add(rect(1.5, 6, 127, 17.5, 3, stone, dark, 3))
+    d.add(rect(6, 1.5, 118, 8, 3, light, dark, 3))
+    for x in (34, 70, 101):
+        d.add(line(x, 11, x - 3, 22, dark, 2, opacity=0.6))
+    return d
+
+
 def bird(flap, colour="#4fb8ec", sitting=True):
     dark = darken(colour, 0.45)
     out = [ellipse(0, 0, 18, 13, colour, dark, 2.5), circle(14, -10, 9, colour, dark, 2.5),
@@ -109,6 +120,9 @@ def build_cages():
         doc.add(group(cage_frame(broken), translate(140 * i, 0)))
     catalog.save(SECTION, "story/cage", doc, "an iron cage: closed, then bent open",
                  pivot=(0.5, 0), grid=(2, 1, 2))
+
+    catalog.save(SECTION, "story/cage_stand", cage_stand(),
+                 "a low stone plinth a cage stands on, 1.3 x 0.25", pivot=(0.5, 0))
 
     doc = Doc(140, 60)
     for i in range(2):

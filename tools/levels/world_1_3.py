@@ -96,11 +96,13 @@ def litter(ground):
 
 
 def cages(ground):
-    """Hung just off the ground, so a shot from a standing hero breaks them; the birds drop to
-    the ground they hang over."""
+    """Raised on a low plinth, so a shot from a standing hero breaks them; the birds drop to
+    the ground in front of it."""
     out = []
     for i, x in enumerate((47, 140)):
         floor = ground.surface(x)
+        out.append(obj("CageStand %d" % i, position=[x, round(floor - 0.02, 3)],
+                       components=[sprite("art/story/cage_stand.svg", order=3)]))
         out.append(copy(STORY + "Cage.json", name="Cage %d" % i,
                         position=[x, round(floor + 0.25, 3)],
                         set_fields={"cage": {"afterPositionY": [floor, floor]}}))

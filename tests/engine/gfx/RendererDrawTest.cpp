@@ -220,6 +220,21 @@ TEST_F(RendererDrawTest, TilesWithinHalfAPixelOfTheirSizeAreCopiedTexelForTexel)
   EXPECT_PIXEL(frame, 690, 420, kWhite);
 }
 
+// Art stretched with filtering, here half a red square drawn over red at odd scales, fades
+// its edge into its own colour: no darker row or column where the paint ends.
+TEST_F(RendererDrawTest, StretchedArtFadesItsEdgesIntoItsOwnColour) {
+  for (Vec2 scale : {Vec2{1.37f, 1.37f}, Vec2{2.6f, 0.8f}, Vec2{0.7f, 3.1f}}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale.x << " x " << scale.y);
+    Image frame = Frame(
+        [&](Renderer& r) {
+          r.DrawSprite(Get("half_red.svg"), {0, 0}, 0, scale);
+        },
+        Color{1, 0, 0, 1});
+    int dark = CountPixels(frame, 440, 160, 840, 560, [](Rgba8 c) { return c.r < 250; });
+    EXPECT_EQ(dark, 0);
+  }
+}
+
 TEST_F(RendererDrawTest, LinesAndRectsUseWorldUnits) {
   Image frame = Frame([&](Renderer& r) {
     r.DrawLine({-1, 0}, {1, 0}, 0.1f, {0, 1, 0, 1});        // 10 pixels thick
@@ -272,6 +287,41 @@ TEST_F(RendererDrawTest, SvgArtIsPaintedAgainOnceANewZoomHolds) {
   EXPECT_PIXEL(zoomed, 640 - 63, 360 - 31, kRed);
   EXPECT_PIXEL(zoomed, 640 + 63, 360 + 31, kBlue);
   EXPECT_PIXEL(zoomed, 640 + 66, 360, kBlack);
+}
+
+// At a zoom where the art is a fraction of a pixel off whole pixels (97.3 pixels a unit: the
+// 0.64-unit flag is 62.3 pixels wide, painted 62), the flag is copied texel for texel wherever
+// it stands: as wide as its art, with hard colours, never squeezed a pixel and filtered.
+TEST_F(RendererDrawTest, ArtNotTileSizedKeepsItsTexelSizeAtEveryPosition) {
+  const Sprite* flag = Get("flag.svg");
+  const float halfHeight = 3.7f;
+  auto frameAt = [&](float x) {
+    renderer->BeginFrame(Color::Black());
+    renderer->SetCamera({0, 0}, halfHeight);
+    renderer->DrawSprite(flag, {x, 0});
+    renderer->EndFrame();
+    return renderer->Capture();
+  };
+  for (int i = 0; i < 2 * Renderer::kRasterSettleFrames; ++i) frameAt(0);
+  const int texels = flag->texture->Width();
+  ASSERT_EQ(texels, 62);
+  for (int step = 0; step < 10; ++step) {
+    const float x = 0.001f * float(step * 13);  // about an eighth of a pixel further each time
+    SCOPED_TRACE(testing::Message() << "at x = " << x);
+    Image frame = frameAt(x);
+    int red = 0, blue = 0, other = 0;
+    for (int px = 560; px < 720; ++px) {
+      Rgba8 c = frame.At(px, 360);
+      if (c == kRed)
+        ++red;
+      else if (c == kBlue)
+        ++blue;
+      else if (!(c == kBlack))
+        ++other;
+    }
+    EXPECT_EQ(red + blue, texels);
+    EXPECT_EQ(other, 0);
+  }
 }
 
 TEST_F(RendererDrawTest, AMissingSpriteDrawsAMagentaAndBlackChecker) {

@@ -130,9 +130,10 @@ def ground_tiles(ground):
                 i = j + 1
             elif kind in ("up", "down"):
                 row = h1 if kind == "up" else h0
+                # The dirt first: the slope's grass reaches down over the dirt's top.
+                objs += dirt(ground, cx, cx, row - 1, False, False)
                 objs.append(obj("Slope %g" % cx, position=[cx, row],
                                 components=[sprite(ART + tile_name(kind) + ".svg")]))
-                objs += dirt(ground, cx, cx, row - 1, False, False)
                 i += 1
             else:
                 # A gentle slope tile covers two columns: from i to i + 1.
@@ -141,9 +142,9 @@ def ground_tiles(ground):
                 top = max(h0, section[i + 1][3])
                 row = top if kind == "gup" else h0
                 row = int(round(row))
+                objs += dirt(ground, cx, cx + 1, row - 1, False, False)
                 objs.append(obj("Slope %g" % cx, position=[cx + 0.5, row],
                                 components=[sprite(ART + tile_name(kind) + ".svg")]))
-                objs += dirt(ground, cx, cx + 1, row - 1, False, False)
                 i += 2
     return objs
 
