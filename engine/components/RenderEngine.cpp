@@ -71,7 +71,8 @@ void RenderEngine::OnSceneLoaded() {
         continue;
       renderer_->Sprites().PaintAhead(e.kind == Kind::Sprite
                                           ? static_cast<SpriteRenderer*>(e.component)->ShownSprite()
-                                          : static_cast<TiledSpriteRenderer*>(e.component)->sprite);
+                                          : static_cast<TiledSpriteRenderer*>(e.component)->sprite,
+                                      true);
     }
   }
   SpriteRenderer::MeasureEverythingShown(objects);

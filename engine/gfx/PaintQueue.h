@@ -25,9 +25,11 @@ class PaintQueue {
   PaintQueue(const PaintQueue&) = delete;
   PaintQueue& operator=(const PaintQueue&) = delete;
 
-  std::shared_ptr<Ticket> Submit(std::function<void()> job);
+  // A job `first` goes before every job that is not, after those that are.
+  std::shared_ptr<Ticket> Submit(std::function<void()> job, bool first = false);
   // Returns once the job has run: on this thread when no worker has started it. Waiting for a
-  // worker's, this thread runs the jobs queued next meanwhile.
+  // worker's, this thread runs the queued jobs submitted `first` meanwhile (those are wanted as
+  // soon; the rest could make it wait longer than it needs).
   void Finish(Ticket& ticket);
   bool Done(const Ticket& ticket) const;
   // The job will not be run if no worker has started it; one running is left to finish.
@@ -41,10 +43,12 @@ class PaintQueue {
   enum class State { Queued, Running, Done };
   void Work();
   void Run(Ticket& ticket, std::unique_lock<std::mutex>& lock);
+  std::shared_ptr<Ticket> Take(std::deque<std::shared_ptr<Ticket>>::iterator at);
 
   mutable std::mutex mutex_;  // guards what follows and every ticket's state
   std::condition_variable wake_, finished_;
   std::deque<std::shared_ptr<Ticket>> queue_;
+  size_t firstCount_ = 0;  // the jobs at the queue's front that were submitted first
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };
@@ -54,6 +58,7 @@ class PaintQueue::Ticket {
   friend class PaintQueue;
   std::function<void()> job_;
   State state_ = State::Queued;
+  bool first_ = false;
 };
 
 }  // namespace fen

@@ -71,6 +71,7 @@ struct SpriteLibrary::PaintJob {
   Vec2 art;
   float scale = 1;
   int width = 1, height = 1;  // of the raster
+  bool shownFirst = false;
 
   std::optional<RasterCache::Digest> content;
   RasterCache::Digest key{};
@@ -174,13 +175,14 @@ void SpriteLibrary::StartPainting(ImageRecord& record, Vec2 art) {
   if (cache_ && cache_->Enabled()) job->cacheFolder = cache_->Folder();
   job->art = art;
   job->scale = pixelsPerWorldUnit_ / record.pixelsPerUnit;
+  job->shownFirst = loadingFirst_;
   RasterSize size = RasterSizeFor(art, job->scale);
   job->width = size.width;
   job->height = size.height;
   if (!record.texture) record.texture = std::make_unique<Texture>(art.x, art.y);
   record.texture->Reserve(size.width, size.height);
   record.job = job;
-  record.ticket = queue_->Submit([job] { job->Run(); });
+  record.ticket = queue_->Submit([job] { job->Run(); }, loadingFirst_);
   pending_[record.texture.get()] = &record;
 }
 
@@ -238,8 +240,11 @@ void SpriteLibrary::SetPaintInBackground(bool background) {
   queue_.reset();
 }
 
-void SpriteLibrary::PaintAhead(std::string_view name) {
-  if (queue_ && !name.empty()) Get(name);
+void SpriteLibrary::PaintAhead(std::string_view name, bool shownFirst) {
+  if (!queue_ || name.empty()) return;
+  loadingFirst_ = shownFirst;
+  Get(name);
+  loadingFirst_ = false;
 }
 
 bool SpriteLibrary::Ready(const Sprite& sprite) {
@@ -430,9 +435,11 @@ void SpriteLibrary::SetPixelsPerWorldUnit(float pixels) {
         continue;
       queue_->Cancel(*record->ticket);
       pending_.erase(record->texture.get());
+      loadingFirst_ = record->job->shownFirst;
       record->job.reset();
       record->ticket.reset();
       StartPainting(*record, {record->texture->ArtWidth(), record->texture->ArtHeight()});
+      loadingFirst_ = false;
       continue;
     }
     float wanted = pixels / record->pixelsPerUnit;

@@ -68,8 +68,9 @@ class SpriteLibrary {
   void SetPaintInBackground(bool background);
   bool PaintsInBackground() const { return queue_ != nullptr; }
   // Starts loading the art of `name` when painting in the background, so that it is ready by
-  // the time a frame draws it; does nothing otherwise.
-  void PaintAhead(std::string_view name);
+  // the time a frame draws it; does nothing otherwise. Art the next frame shows (`shownFirst`)
+  // is painted before the rest, and also by this thread while it waits for a worker.
+  void PaintAhead(std::string_view name, bool shownFirst = false);
   // The sprite's pixels are on its texture: false only when the texture has none (a failed
   // upload). A background paint that failed is reported as a failed load is, and leaves the
   // checker on the texture, its sprites marked as placeholders.
@@ -133,6 +134,7 @@ class SpriteLibrary {
   std::map<std::tuple<const Sprite*, int, int>, DrawnSize> drawn_;
   size_t drawnPixels_ = 0;
   std::unordered_map<const Texture*, ImageRecord*> pending_;  // records with a job
+  bool loadingFirst_ = false;                                 // art being asked for is shown first
   // Last, so it goes first: its workers stop before anything above does.
   std::unique_ptr<PaintQueue> queue_;
 };

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -73,19 +74,37 @@ TEST(PaintQueueTest, AJobNeededBeforeAWorkerTakesItRunsOnTheThreadThatNeedsIt) {
   EXPECT_EQ(dropped, 0);
 }
 
-TEST(PaintQueueTest, WaitingForAWorkersJobRunsTheQueuedOnesMeanwhile) {
+TEST(PaintQueueTest, JobsShownFirstGoAheadAndAreTheOnesAWaitingThreadTakesOn) {
   Gate gate;
   PaintQueue queue(1);
   auto running = queue.Submit([&] { gate.Wait(); });
   gate.AwaitReached();
-  std::thread::id ranOn;
-  auto next = queue.Submit([&] {
-    ranOn = std::this_thread::get_id();
-    gate.Open();  // only this thread is free to run it, so the wait below can end
+  std::mutex orderMutex;
+  std::vector<char> order;
+  auto note = [&](char c) {
+    std::lock_guard<std::mutex> lock(orderMutex);
+    order.push_back(c);
+  };
+  std::atomic<bool> laterRanHere = false;
+  const std::thread::id here = std::this_thread::get_id();
+  std::promise<void> laterRan;
+  queue.Submit([&] {
+    laterRanHere = std::this_thread::get_id() == here;
+    note('c');
+    laterRan.set_value();
   });
-  queue.Finish(*running);
-  EXPECT_EQ(ranOn, std::this_thread::get_id());
-  EXPECT_TRUE(queue.Done(*next));
+  queue.Submit([&] { note('a'); }, true);
+  auto opener = queue.Submit(
+      [&] {
+        note('b');
+        gate.Open();  // only a waiting thread is free to run it before the gate opens
+      },
+      true);
+  queue.Finish(*running);  // runs a, then b, and leaves c to the worker
+  EXPECT_TRUE(queue.Done(*opener));
+  laterRan.get_future().wait();  // on the worker, once the gate let it go
+  EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'c'}));
+  EXPECT_FALSE(laterRanHere);
 }
 
 TEST(PaintQueueTest, GoingAwayWaitsForTheRunningJob) {
