@@ -3,7 +3,9 @@
 // there is a display (run under xvfb-run for the figures of a machine without a GPU), and
 // offscreen always. Each with the art painted and not kept ("painted"), with an empty raster
 // cache that it fills ("cold"), and with the cache that run left ("warm"); cache_MiB is the
-// size of the scene's entries on disk. The *_ms counters split the time by step.
+// size of the scene's entries on disk. The *_ms counters split the time by step; a window paints
+// the art its first frame does not show in the background, and rest_ms is how long that goes on
+// after the second frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -60,7 +62,7 @@ double FolderMiB(const std::filesystem::path& folder) {
 // frame (where the art is loaded) and that frame's present; then, untimed, a second frame and
 // present, which show what the first would cost with every piece of art already at hand.
 struct Phases {
-  double load = 0, frame = 0, present = 0, next = 0;
+  double load = 0, frame = 0, present = 0, next = 0, rest = 0;
 };
 
 double MillisSince(std::chrono::steady_clock::time_point& from) {
@@ -104,12 +106,15 @@ std::string LoadAndDraw(const char* scene, Target target, Cache cache, benchmark
     engine->Frame();
     renderer->Present();
     spent.next = MillisSince(clock);
+    renderer->Sprites().SetPaintInBackground(false);  // waits for the rest
+    spent.rest = MillisSince(clock);
   }
   if (phases) {
     phases->load += spent.load;
     phases->frame += spent.frame;
     phases->present += spent.present;
     phases->next += spent.next;
+    phases->rest += spent.rest;
   }
   render->SetRenderer(nullptr);
   engine.reset();
@@ -144,6 +149,7 @@ void BM_LoadDrawn(benchmark::State& state, const char* scene, Target target, Cac
   state.counters["frame_ms"] = average(phases.frame);
   state.counters["present_ms"] = average(phases.present);
   state.counters["next_frame_ms"] = average(phases.next);
+  state.counters["rest_ms"] = average(phases.rest);
   if (cache == Cache::Warm) state.counters["cache_MiB"] = FolderMiB(CacheFolder());
   std::filesystem::remove_all(CacheFolder());
 }

@@ -63,6 +63,24 @@ void RenderEngine::OnSceneLoaded() {
   std::vector<const GameObject*> objects;
   objects.reserve(scene_->Objects().size());
   for (const auto& o : scene_->Objects()) objects.push_back(o.get());
+  // A window paints ahead at the scale the scene's camera gives, what the camera sees first.
+  if (Camera* main = Camera::Main();
+      main && renderer_ && renderer_->Sprites().PaintsInBackground()) {
+    renderer_->SetCamera(main->Center(), main->orthographicSize);
+    Rect view = main->ViewRect();
+    for (const WorldEntry& e : world_) {
+      if (!e.component || !e.component->IsActiveAndEnabled()) continue;
+      std::optional<Bounds> b =
+          e.kind == Kind::Sprite || e.kind == Kind::Tiled ? VisibleBounds(e) : std::nullopt;
+      if (!b || b->Max().x <= view.x || b->Min().x >= view.x + view.w || b->Max().y <= view.y ||
+          b->Min().y >= view.y + view.h)
+        continue;
+      renderer_->Sprites().PaintAhead(e.kind == Kind::Sprite
+                                          ? static_cast<SpriteRenderer*>(e.component)->ShownSprite()
+                                          : static_cast<TiledSpriteRenderer*>(e.component)->sprite,
+                                      true);
+    }
+  }
   SpriteRenderer::MeasureEverythingShown(objects);
   // The load wrote fields through the type registry, which tells no one.
   for (size_t i = 0; i < world_.size(); ++i) MarkStale(i);

@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/components/Animator.h"
 #include "engine/components/Drawable.h"
+#include "engine/components/RenderEngine.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -72,7 +73,11 @@ const SpriteRenderer::Measurement* MeasureSprite(const std::string& name, bool a
 }  // namespace
 
 void SpriteRenderer::MeasureAhead(const std::string& name) {
-  if (!name.empty()) MeasureSprite(name, true);
+  if (name.empty()) return;
+  MeasureSprite(name, true);
+  // A window starts on the art now, on its worker threads, rather than at the first frame.
+  if (RenderEngine* render = RenderEngine::Current(); render && render->GetRenderer())
+    render->GetRenderer()->Sprites().PaintAhead(name);
 }
 
 namespace {

@@ -4,7 +4,9 @@
 #include <cairo.h>
 #include <glib.h>
 #include <librsvg/rsvg.h>
+#include <pthread.h>
 #include <pwd.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <new>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -26,13 +27,16 @@ namespace {
 
 // An entry: this header, then width x height ARGB8888 pixels, row by row, no padding.
 //   0 magic   8 format version   12 width   16 height   20 art width   24 art height
-//   28 zero   32 key (32 bytes)   64 checksum of bytes 0..63 and of the pixels
+//   28 flags (1: every pixel opaque)   32 key (32 bytes)   64 checksum of bytes 0..63 and of
+//   the pixels
 constexpr char kMagic[8] = {'F', 'E', 'N', 'R', 'A', 'S', 'T', '\x1a'};
 constexpr size_t kHeaderBytes = 72;
 constexpr size_t kChecksumAt = 64;
 
+constexpr uint32_t kOpaqueFlag = 1;
+
 struct Header {
-  uint32_t version = 0, width = 0, height = 0;
+  uint32_t version = 0, width = 0, height = 0, flags = 0;
   float artWidth = 0, artHeight = 0;
   RasterCache::Digest key{};
   uint64_t checksum = 0;
@@ -50,19 +54,33 @@ T Get(const uint8_t* at) {
 }
 
 // A checksum against damage, not against tampering: four independent multiply-mix lanes over
-// 8-byte words keep a screen-sized raster well under a millisecond.
+// 8-byte words keep a screen-sized raster well under a millisecond. It also ANDs the words it
+// reads, so the pixels' opacity comes with the same pass over them.
 class Checksum {
  public:
   void Add(const uint8_t* data, size_t size) {
     size_t i = 0;
     for (; i + 32 <= size; i += 32)
-      for (int lane = 0; lane < 4; ++lane) Mix(lanes_[lane], Get<uint64_t>(data + i + lane * 8));
-    for (; i + 8 <= size; i += 8) Mix(lanes_[0], Get<uint64_t>(data + i));
-    uint64_t tail = 0;
+      for (int lane = 0; lane < 4; ++lane) {
+        uint64_t word = Get<uint64_t>(data + i + lane * 8);
+        all_ &= word;
+        Mix(lanes_[lane], word);
+      }
+    for (; i + 8 <= size; i += 8) {
+      uint64_t word = Get<uint64_t>(data + i);
+      all_ &= word;
+      Mix(lanes_[0], word);
+    }
+    uint64_t tail = 0, tailAll = ~uint64_t(0);
     std::memcpy(&tail, data + i, size - i);
+    std::memcpy(&tailAll, data + i, size - i);
+    all_ &= tailAll;
     Mix(lanes_[1], tail ^ (uint64_t(size - i) << 56));
     length_ += size;
   }
+  // The bits set in every 8-byte word added since the start or ForgetAllSet.
+  uint64_t AllSet() const { return all_; }
+  void ForgetAllSet() { all_ = ~uint64_t(0); }
   uint64_t Value() const {
     uint64_t h = length_;
     for (uint64_t lane : lanes_) {
@@ -82,7 +100,11 @@ class Checksum {
   uint64_t lanes_[4] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull,
                         0x082efa98ec4e6c89ull};
   uint64_t length_ = 0;
+  uint64_t all_ = ~uint64_t(0);
 };
+
+// ARGB8888 words in memory: alpha is the top byte of each 32-bit half.
+constexpr uint64_t kAlphaBits = 0xff000000ff000000ull;
 
 void WriteHeader(uint8_t* out, const Header& h) {
   std::memcpy(out, kMagic, sizeof kMagic);
@@ -91,7 +113,7 @@ void WriteHeader(uint8_t* out, const Header& h) {
   Put(out + 16, h.height);
   Put(out + 20, h.artWidth);
   Put(out + 24, h.artHeight);
-  Put(out + 28, uint32_t(0));
+  Put(out + 28, h.flags);
   std::memcpy(out + 32, h.key.data(), h.key.size());
 }
 
@@ -102,6 +124,7 @@ Header ReadHeader(const uint8_t* in) {
   h.height = Get<uint32_t>(in + 16);
   h.artWidth = Get<float>(in + 20);
   h.artHeight = Get<float>(in + 24);
+  h.flags = Get<uint32_t>(in + 28);
   std::memcpy(h.key.data(), in + 32, h.key.size());
   h.checksum = Get<uint64_t>(in + kChecksumAt);
   return h;
@@ -132,25 +155,28 @@ std::string ReadEntry(std::FILE* file, const std::string& path, const RasterCach
   if (h.width == 0 || h.height == 0 || h.width > uint32_t(PngFile::kMaxSide) ||
       h.height > uint32_t(PngFile::kMaxSide) || !(h.artWidth > 0) || !(h.artHeight > 0))
     return "its sizes are out of range";
+  if ((h.flags & ~kOpaqueFlag) != 0) return "unknown flags " + std::to_string(h.flags);
   const size_t pixelBytes = size_t(h.width) * h.height * 4;
   std::error_code sizeError;
   uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
   if (sizeError || fileBytes != kHeaderBytes + pixelBytes)
     return std::to_string(fileBytes) + " bytes, not the " +
            std::to_string(kHeaderBytes + pixelBytes) + " its header gives";
-  // Not zeroed first: every byte is read over at once.
-  raster.memory.reset(new (std::nothrow) uint8_t[pixelBytes]);
-  if (!raster.memory) return "no memory for its pixels";
-  if (std::fread(raster.memory.get(), 1, pixelBytes, file) != pixelBytes)
-    return "cut short while reading";
+  // Read straight into the surface, which the texture may keep as it is.
+  raster.pixels =
+      SDL_CreateRGBSurfaceWithFormat(0, int(h.width), int(h.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!raster.pixels) return std::string("no surface for it: ") + SDL_GetError();
+  if (size_t(raster.pixels->pitch) != size_t(h.width) * 4) return "no packed surface for it";
+  auto* pixels = static_cast<uint8_t*>(raster.pixels->pixels);
+  if (std::fread(pixels, 1, pixelBytes, file) != pixelBytes) return "cut short while reading";
   Checksum sum;
   sum.Add(head, kChecksumAt);
-  sum.Add(raster.memory.get(), pixelBytes);
+  sum.ForgetAllSet();  // opacity is the pixels' alone
+  sum.Add(pixels, pixelBytes);
   if (sum.Value() != h.checksum) return "its checksum does not match its pixels";
-  raster.pixels =
-      SDL_CreateRGBSurfaceWithFormatFrom(raster.memory.get(), int(h.width), int(h.height), 32,
-                                         int(h.width) * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!raster.pixels) return std::string("no surface for it: ") + SDL_GetError();
+  bool opaque = (sum.AllSet() & kAlphaBits) == kAlphaBits;
+  if (opaque != ((h.flags & kOpaqueFlag) != 0)) return "its opacity flag does not match its pixels";
+  raster.opaque = opaque;
   raster.artSize = {h.artWidth, h.artHeight};
   return "";
 }
@@ -212,45 +238,75 @@ RasterCache::Digest RasterCache::KeyOf(const Digest& content, float scale, int m
 RasterCache::RasterCache(std::string folder, uintmax_t maxFolderBytes)
     : folder_(std::move(folder)), maxFolderBytes_(maxFolderBytes) {}
 
-std::string RasterCache::PathOf(const Digest& key) const {
+std::string RasterCache::PathIn(const std::string& folder, const Digest& key) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string name;
   for (size_t i = 0; i < 16; ++i) {
     name += kHex[key[i] >> 4];
     name += kHex[key[i] & 15];
   }
-  return folder_ + "/" + name + ".raster";
+  return folder + "/" + name + ".raster";
 }
 
 RasterCache::Raster::Raster(Raster&& other) noexcept
-    : pixels(other.pixels), artSize(other.artSize), memory(std::move(other.memory)) {
+    : pixels(other.pixels), artSize(other.artSize), opaque(other.opaque) {
   other.pixels = nullptr;
 }
 
+RasterCache::Raster& RasterCache::Raster::operator=(Raster&& other) noexcept {
+  if (this != &other) {
+    if (pixels) SDL_FreeSurface(pixels);
+    pixels = other.Take();
+    artSize = other.artSize;
+    opaque = other.opaque;
+  }
+  return *this;
+}
+
 RasterCache::Raster::~Raster() {
-  if (pixels) SDL_FreeSurface(pixels);  // before the memory it shows
+  if (pixels) SDL_FreeSurface(pixels);
+}
+
+SDL_Surface* RasterCache::Raster::Take() {
+  SDL_Surface* taken = pixels;
+  pixels = nullptr;
+  return taken;
 }
 
 std::optional<RasterCache::Raster> RasterCache::Find(const Digest& key) {
   if (!Enabled()) return std::nullopt;
-  std::string path = PathOf(key);
+  return Settle(key, Read(folder_, key));
+}
+
+RasterCache::Lookup RasterCache::Read(const std::string& folder, const Digest& key) {
+  Lookup lookup;
+  if (folder.empty()) return lookup;
+  std::string path = PathIn(folder, key);
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    ++misses_;
-    return std::nullopt;
-  }
-  std::optional<Raster> raster(std::in_place);
-  std::string problem = ReadEntry(file, path, key, *raster);
+  if (!file) return lookup;
+  lookup.raster.emplace();
+  lookup.problem = ReadEntry(file, path, key, *lookup.raster);
   std::fclose(file);
-  if (!problem.empty()) {
-    Discard(key, problem);
-    return std::nullopt;
+  if (!lookup.problem.empty()) {
+    lookup.raster.reset();
+    return lookup;
   }
-  ++hits_;
   // Marks it as used, for trimming; a folder that cannot be written simply keeps the old time.
   std::error_code ignored;
   std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
-  return raster;
+  return lookup;
+}
+
+std::optional<RasterCache::Raster> RasterCache::Settle(const Digest& key, Lookup lookup) {
+  if (!lookup.problem.empty()) {
+    Discard(key, lookup.problem);
+    return std::nullopt;
+  }
+  if (lookup.raster)
+    ++hits_;
+  else
+    ++misses_;
+  return std::move(lookup.raster);
 }
 
 void RasterCache::Discard(const Digest& key, const std::string& why) {
@@ -265,7 +321,7 @@ void RasterCache::FreeSurface::operator()(SDL_Surface* surface) const {
   SDL_FreeSurface(surface);
 }
 
-bool RasterCache::Store(const Digest& key, Vec2 artSize, SDL_Surface* pixels) {
+bool RasterCache::Store(const Digest& key, Vec2 artSize, SDL_Surface* pixels, bool opaque) {
   ReportWriteFailure();
   Pending entry;
   entry.pixels.reset(pixels);
@@ -278,6 +334,7 @@ bool RasterCache::Store(const Digest& key, Vec2 artSize, SDL_Surface* pixels) {
   h.height = uint32_t(pixels->h);
   h.artWidth = artSize.x;
   h.artHeight = artSize.y;
+  h.flags = opaque ? kOpaqueFlag : 0;
   h.key = key;
   static_assert(sizeof entry.header == kHeaderBytes);
   WriteHeader(entry.header.data(), h);
@@ -320,6 +377,10 @@ void RasterCache::ReportWriteFailure() {
 }
 
 void RasterCache::WriteLoop() {
+  // Entries are for later runs: the writer takes only time no other thread of the machine
+  // wants, so on a few cores it never slows the art being painted or the frame being drawn.
+  sched_param idle{};
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
   Trim(folder_, maxFolderBytes_);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {

@@ -30,7 +30,7 @@ namespace fen {
 
 class RasterCache {
  public:
-  static constexpr uint32_t kFormatVersion = 2;
+  static constexpr uint32_t kFormatVersion = 3;
   // Art files past this size are painted every time rather than hashed.
   static constexpr size_t kMaxArtFileBytes = 64u << 20;
   // "FENNICK_ART_CACHE": unset for the user's cache folder, "off" for none, or a folder.
@@ -62,29 +62,42 @@ class RasterCache {
   bool Enabled() const { return !folder_.empty(); }
   const std::string& Folder() const { return folder_; }
   // Where the entry for `key` lives.
-  std::string PathOf(const Digest& key) const;
+  std::string PathOf(const Digest& key) const { return PathIn(folder_, key); }
+  static std::string PathIn(const std::string& folder, const Digest& key);
 
-  // A stored raster: a surface over pixel memory of its own, freed with it.
+  // A stored raster; the surface is freed with it unless taken.
   struct Raster {
     Raster() = default;
     Raster(Raster&& other) noexcept;
-    Raster& operator=(Raster&&) = delete;
+    Raster& operator=(Raster&& other) noexcept;
     ~Raster();
+    SDL_Surface* Take();
 
     SDL_Surface* pixels = nullptr;  // ARGB8888, straight alpha
     Vec2 artSize;                   // the art's size in SVG user pixels when it was painted
-    std::unique_ptr<uint8_t[]> memory;
+    bool opaque = false;            // every pixel fully opaque (checked against the pixels)
   };
   // The stored raster, or nullopt: no entry, or one that failed a check (then logged and
   // removed, so the next Store rewrites it).
   std::optional<Raster> Find(const Digest& key);
+
+  // Find in two halves, for lookups made on another thread: Read touches only the entry's
+  // file, so it may run anywhere; Settle, on the cache's own thread, counts the lookup and
+  // reports and removes an entry that failed a check.
+  struct Lookup {
+    std::optional<Raster> raster;
+    std::string problem;  // why the entry there cannot be used; empty when there is none
+  };
+  static Lookup Read(const std::string& folder, const Digest& key);
+  std::optional<Raster> Settle(const Digest& key, Lookup lookup);
   // Throws the entry out: for a caller whose own checks it fails. Logs `why`.
   void Discard(const Digest& key, const std::string& why);
   // Queues `pixels` (ARGB8888) to be kept under `key`, and takes them: the cache frees the
-  // surface, whether it keeps it or not. False when writing has stopped or the surface is not
-  // one the cache keeps. The first write that fails is logged (by the next call from this
-  // thread) and ends writing for this cache.
-  bool Store(const Digest& key, Vec2 artSize, SDL_Surface* pixels);
+  // surface, whether it keeps it or not. `opaque` says every pixel is fully opaque; a reader
+  // checks it. False when writing has stopped or the surface is not one the cache keeps. The
+  // first write that fails is logged (by the next call from this thread) and ends writing for
+  // this cache. The writer runs only when the processors have nothing else to do.
+  bool Store(const Digest& key, Vec2 artSize, SDL_Surface* pixels, bool opaque = false);
   // Returns once every queued entry is on disk or has failed, and logs a failure.
   void Flush();
 

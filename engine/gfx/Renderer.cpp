@@ -119,6 +119,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
   // A window keeps its art between runs; offscreen frames (tests, screenshots) paint afresh
   // and leave nothing behind.
   renderer->Sprites().SetRasterCache(std::make_unique<RasterCache>(RasterCache::DefaultFolder()));
+  // A player waits for a scene's first frame: its art is painted on every core. Offscreen
+  // frames stay on one thread.
+  renderer->Sprites().SetPaintInBackground(true);
   return renderer;
 }
 
@@ -152,6 +155,9 @@ void Renderer::UpdateOutput() {
 
 void Renderer::BeginFrame(Color clear) {
   UpdateOutput();
+  // Art painted ahead comes in a little each frame; not before the first, whose camera may still
+  // change the scale it is wanted at.
+  if (frameCount_ > 0 && sprites_->PendingCount() > 0) sprites_->UploadFinished();
   SDL_Renderer* r = device_->Sdl();
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -247,7 +253,8 @@ Rect Renderer::SourceRect(const Sprite& sprite) const {
 
 void Renderer::DrawSprite(const Sprite* sprite, Vec2 position, float rotation, Vec2 scale,
                           Color tint) {
-  if (!sprite || !sprite->texture || !sprite->texture->Sdl() || Invisible(tint)) return;
+  // Art still being painted has its size already; it is waited for only once it shows.
+  if (!sprite || !sprite->texture || Invisible(tint)) return;
   if (!Finite(position) || !Finite(rotation) || !Finite(scale) || scale.x == 0 || scale.y == 0)
     return;
   float turn = std::fmod(rotation, 360.0f);
@@ -259,6 +266,7 @@ void Renderer::DrawSprite(const Sprite* sprite, Vec2 position, float rotation, V
       geometry::SpriteCorners(position, rotation, scale, sprite->WorldSize(), sprite->pivot);
   for (Vec2& c : corners) c = view_.WorldToPixel(c);
   if (!geometry::AllFinite(corners) || !Visible(Bounding(corners))) return;
+  if (!sprites_->Ready(*sprite)) return;
   const Texture& t = *sprite->texture;
   Rect src = SourceRect(*sprite);
   if (Blit(*sprite, corners, src, tint)) return;
@@ -310,7 +318,7 @@ void Renderer::DrawAxisAligned(const Sprite& sprite, Vec2 position, Vec2 scale, 
     }
   }
   Rect dest{left, top, w, h};
-  if (!Finite(dest) || !Visible(dest)) return;
+  if (!Finite(dest) || !Visible(dest) || !sprites_->Ready(sprite)) return;
   if (exact && !IsWhite(tint) && Blit(sprite, FlippedCorners(dest, scale), src, tint)) return;
   if (Safe(dest)) {
     CopyTexture(sprite, src, dest, scale.x < 0, scale.y < 0, tint);
@@ -407,12 +415,12 @@ void Renderer::FillPixelRect(const Rect& pixels, Color colour) {
 
 void Renderer::DrawSpriteTiled(const Sprite* sprite, const Rect& area, Vec2 uvOffset, Vec2 tiling,
                                Color tint) {
-  if (!sprite || !sprite->texture || !sprite->texture->Sdl() || Invisible(tint)) return;
+  if (!sprite || !sprite->texture || Invisible(tint)) return;
   if (!Finite(area) || area.w <= 0 || area.h <= 0 || !Finite(uvOffset) || !Finite(tiling)) return;
   Vec2 topLeft = view_.WorldToPixel({area.x, area.y + area.h});
   float ppu = view_.PixelsPerWorldUnit();
   Rect pixels{topLeft.x, topLeft.y, area.w * ppu, area.h * ppu};
-  if (!Finite(pixels) || !Visible(pixels)) return;
+  if (!Finite(pixels) || !Visible(pixels) || !sprites_->Ready(*sprite)) return;
   DrawTiles(*sprite, pixels, uvOffset, tiling, tint);
 }
 
@@ -522,12 +530,12 @@ Rect Renderer::ToPixels(const Rect& logical) const {
 
 void Renderer::DrawImage(const Sprite* sprite, const Rect& rect, Color colour, ImageFill fill) {
   if (!Finite(rect) || rect.w <= 0 || rect.h <= 0 || Invisible(colour)) return;
-  if (sprite && (!sprite->texture || !sprite->texture->Sdl())) return;
+  if (sprite && !sprite->texture) return;
   float amount = fill.method == FillMethod::None ? 1.0f : fill.amount;
   if (!(amount > 0)) return;
   amount = std::min(amount, 1.0f);
   Rect pixels = ToPixels(rect);
-  if (!Visible(pixels)) return;
+  if (!Visible(pixels) || (sprite && !sprites_->Ready(*sprite))) return;
   if (fill.method == FillMethod::Radial && amount < 1) {
     DrawRadial(sprite, pixels, amount, colour);
     return;

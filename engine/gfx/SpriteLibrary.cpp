@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/PaintQueue.h"
 #include "engine/gfx/PngFile.h"
 #include "engine/gfx/RasterCache.h"
 #include "engine/gfx/SvgDocument.h"
@@ -23,6 +26,10 @@ struct SpriteLibrary::ImageRecord {
   std::unique_ptr<SvgDocument> svg;
   std::optional<RasterCache::Digest> content;  // the SVG file's digest, with a raster cache
   float pixelsPerUnit = 100.0f;                // the sidecar's, which sets the raster scale
+  // Set while a worker paints the art (or reads it from the cache).
+  std::shared_ptr<PaintJob> job;
+  std::shared_ptr<PaintQueue::Ticket> ticket;
+  bool failed = false;  // its background paint failed: the checker stands in for it
 };
 
 namespace {
@@ -30,13 +37,12 @@ namespace {
 constexpr int kCheckerSize = 64;
 constexpr int kCheckerCell = 8;
 
-SDL_Surface* MakeChecker() {
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormat(0, kCheckerSize, kCheckerSize, 32, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* MakeChecker(int width = kCheckerSize, int height = kCheckerSize) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
-  for (int y = 0; y < kCheckerSize; ++y) {
+  for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < kCheckerSize; ++x) {
+    for (int x = 0; x < width; ++x) {
       bool magenta = ((x / kCheckerCell) + (y / kCheckerCell)) % 2 == 0;
       row[x] = magenta ? 0xffff00ffu : 0xff000000u;
     }
@@ -57,6 +63,57 @@ RasterSize RasterSizeFor(Vec2 art, float scale) {
 }
 
 }  // namespace
+
+// What a worker needs and what it leaves: only data of its own, so the library may go while it
+// runs. Read on the library's thread only once the job is done.
+struct SpriteLibrary::PaintJob {
+  std::string path, cacheFolder;  // no folder: no cache
+  Vec2 art;
+  float scale = 1;
+  int width = 1, height = 1;  // of the raster
+  bool shownFirst = false;
+
+  std::optional<RasterCache::Digest> content;
+  RasterCache::Digest key{};
+  RasterCache::Lookup lookup;  // the cache's answer, for its owner to settle
+  SDL_Surface* painted = nullptr;
+  SDL_Surface* forCache = nullptr;  // a copy for the cache's writer, which frees it
+  bool opaque = false;
+  std::string error;
+
+  PaintJob() = default;
+  PaintJob(const PaintJob&) = delete;
+  PaintJob& operator=(const PaintJob&) = delete;
+  ~PaintJob() {
+    if (painted) SDL_FreeSurface(painted);
+    if (forCache) SDL_FreeSurface(forCache);
+  }
+
+  void Run() {
+    if (!cacheFolder.empty()) {
+      std::string unread;  // the SVG reader's to report, below
+      content = RasterCache::FileDigest(path, unread);
+    }
+    if (content) {
+      key = RasterCache::KeyOf(*content, scale, kMaxTextureSize);
+      lookup = RasterCache::Read(cacheFolder, key);
+      if (RasterCache::Raster* r = lookup.raster ? &*lookup.raster : nullptr) {
+        // The key stands for the art and the scale, so the entry must have the size painting
+        // gives.
+        RasterSize fits = RasterSizeFor(r->artSize, scale);
+        if (r->pixels->w == fits.width && r->pixels->h == fits.height && r->artSize.x == art.x &&
+            r->artSize.y == art.y)
+          return;
+        lookup.raster.reset();
+        lookup.problem = "its size does not match its art";
+      }
+    }
+    std::unique_ptr<SvgDocument> svg = SvgDocument::Open(path, error);
+    if (!svg) return;
+    painted = svg->Render(width, height, error, &opaque);
+    if (painted && content) forCache = SDL_DuplicateSurface(painted);
+  }
+};
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string root)
     : renderer_(renderer),
@@ -85,6 +142,7 @@ const Sprite* SpriteLibrary::Load(const std::string& name) {
   sprite.rect = geometry->rect;
   sprite.pivot = geometry->pivot;
   sprite.pixelsPerUnit = geometry->pixelsPerUnit;
+  sprite.placeholder = image->second->failed;
   return Add(name, sprite);
 }
 
@@ -102,7 +160,112 @@ bool SpriteLibrary::LoadImage(const std::string& path, const SheetMeta& sheet, V
 
 bool SpriteLibrary::LoadSvg(ImageRecord& record, const std::string& path, std::string& error) {
   record.svgPath = path;
+  if (queue_) {
+    if (std::optional<Vec2> art = SvgDocument::RootSizeOfFile(path)) {
+      StartPainting(record, *art);
+      return true;
+    }
+  }
   return Rasterize(record, error);
+}
+
+void SpriteLibrary::StartPainting(ImageRecord& record, Vec2 art) {
+  auto job = std::make_shared<PaintJob>();
+  job->path = record.svgPath;
+  if (cache_ && cache_->Enabled()) job->cacheFolder = cache_->Folder();
+  job->art = art;
+  job->scale = pixelsPerWorldUnit_ / record.pixelsPerUnit;
+  job->shownFirst = loadingFirst_;
+  RasterSize size = RasterSizeFor(art, job->scale);
+  job->width = size.width;
+  job->height = size.height;
+  if (!record.texture) record.texture = std::make_unique<Texture>(art.x, art.y);
+  record.texture->Reserve(size.width, size.height);
+  record.job = job;
+  record.ticket = queue_->Submit([job] { job->Run(); }, loadingFirst_);
+  pending_[record.texture.get()] = &record;
+}
+
+void SpriteLibrary::Complete(ImageRecord& record) {
+  if (!record.job) return;
+  queue_->Finish(*record.ticket);
+  Collect(record);
+}
+
+void SpriteLibrary::Collect(ImageRecord& record) {
+  std::shared_ptr<PaintJob> job = std::move(record.job);
+  record.ticket.reset();
+  pending_.erase(record.texture.get());
+  std::optional<RasterCache::Raster> raster;
+  if (job->content) {
+    record.content = job->content;
+    // A cache taken away meanwhile has nothing to count.
+    raster =
+        cache_ ? cache_->Settle(job->key, std::move(job->lookup)) : std::move(job->lookup.raster);
+  }
+  std::string error = job->error;
+  bool ok = false;
+  if (raster) {
+    ok = record.texture->Adopt(renderer_, raster->Take(), raster->opaque, error, keepPixels_);
+  } else if (job->painted) {
+    ++rasterCount_;
+    ok = record.texture->Adopt(renderer_, std::exchange(job->painted, nullptr), job->opaque, error,
+                               keepPixels_);
+    if (ok && cache_ && job->forCache)  // the cache takes the copy
+      cache_->Store(job->key, job->art, std::exchange(job->forCache, nullptr), job->opaque);
+  }
+  if (ok) return;
+  // Reported as a file that cannot be loaded is; its sprites are already measured, so the
+  // checker takes the art's place at the art's size.
+  Log::Error(record.svgPath + ": cannot load sprite image: " + error);
+  record.failed = true;
+  for (auto& [name, sprite] : sprites_)
+    if (sprite->texture == record.texture.get()) sprite->placeholder = true;
+  std::string unused;
+  SDL_Surface* checker = MakeChecker(record.texture->Width(), record.texture->Height());
+  if (checker) record.texture->Adopt(renderer_, checker, true, unused, keepPixels_);
+}
+
+void SpriteLibrary::CompleteAll() {
+  while (!pending_.empty()) Complete(*pending_.begin()->second);
+}
+
+void SpriteLibrary::SetPaintInBackground(bool background) {
+  if (background == PaintsInBackground()) return;
+  if (background) {
+    queue_ = std::make_unique<PaintQueue>(PaintQueue::Cores() - 1);
+    return;
+  }
+  CompleteAll();
+  queue_.reset();
+}
+
+void SpriteLibrary::PaintAhead(std::string_view name, bool shownFirst) {
+  if (!queue_ || name.empty()) return;
+  loadingFirst_ = shownFirst;
+  Get(name);
+  loadingFirst_ = false;
+}
+
+bool SpriteLibrary::Ready(const Sprite& sprite) {
+  if (!sprite.texture) return false;
+  if (!pending_.empty()) {
+    auto found = pending_.find(sprite.texture);
+    if (found != pending_.end()) Complete(*found->second);
+  }
+  return sprite.texture->Sdl() != nullptr;
+}
+
+void SpriteLibrary::UploadFinished(size_t pixels) {
+  size_t uploaded = 0;
+  std::vector<ImageRecord*> done;
+  for (auto& [texture, record] : pending_) {
+    if (uploaded >= pixels) break;
+    if (!queue_->Done(*record->ticket)) continue;
+    done.push_back(record);
+    uploaded += size_t(texture->Width()) * size_t(texture->Height());
+  }
+  for (ImageRecord* record : done) Collect(*record);
 }
 
 bool SpriteLibrary::LoadPng(ImageRecord& record, const std::string& path, std::string& error) {
@@ -142,14 +305,17 @@ bool SpriteLibrary::Rasterize(ImageRecord& record, std::string& error) {
   Vec2 art = record.svg->ArtSize();
   if (!record.texture) record.texture = std::make_unique<Texture>(art.x, art.y);
   RasterSize size = RasterSizeFor(art, scale);
-  SDL_Surface* surface = record.svg->Render(size.width, size.height, error);
+  bool opaque = false;
+  SDL_Surface* surface = record.svg->Render(size.width, size.height, error, &opaque);
   if (!surface) return false;
-  bool ok = record.texture->Upload(renderer_, surface, error, keepPixels_);
+  SDL_Surface* forCache = cache_ && record.content ? SDL_DuplicateSurface(surface) : nullptr;
+  bool ok = record.texture->Adopt(renderer_, surface, opaque, error, keepPixels_);
   ++rasterCount_;
-  if (ok && cache_ && record.content)  // the cache takes the surface
-    cache_->Store(RasterCache::KeyOf(*record.content, scale, kMaxTextureSize), art, surface);
-  else
-    SDL_FreeSurface(surface);
+  if (ok && forCache)  // the cache takes the copy
+    cache_->Store(RasterCache::KeyOf(*record.content, scale, kMaxTextureSize), art, forCache,
+                  opaque);
+  else if (forCache)
+    SDL_FreeSurface(forCache);
   return ok;
 }
 
@@ -171,7 +337,7 @@ bool SpriteLibrary::RasterizeFromCache(ImageRecord& record, float scale) {
   } else {
     if (!record.texture)
       record.texture = std::make_unique<Texture>(raster->artSize.x, raster->artSize.y);
-    ok = record.texture->Upload(renderer_, raster->pixels, error, keepPixels_);
+    ok = record.texture->Adopt(renderer_, raster->Take(), raster->opaque, error, keepPixels_);
   }
   return ok;
 }
@@ -219,7 +385,7 @@ bool SpriteLibrary::RasterizeDrawnSize(const Sprite& sprite, int width, int heig
   ImageRecord* record = nullptr;
   for (auto& [path, r] : images_)
     if (r->texture.get() == &texture) record = r.get();
-  if (!record || record->svgPath.empty()) return false;
+  if (!record || record->svgPath.empty() || record->failed) return false;
   std::string error;
   if (!record->svg) record->svg = SvgDocument::Open(record->svgPath, error);
   if (!record->svg) return false;
@@ -261,7 +427,21 @@ void SpriteLibrary::SetPixelsPerWorldUnit(float pixels) {
   if (!std::isfinite(pixels) || pixels <= 0) return;
   pixelsPerWorldUnit_ = pixels;
   for (auto& [path, record] : images_) {
-    if (record->svgPath.empty() || !record->texture) continue;
+    if (record->svgPath.empty() || !record->texture || record->failed) continue;
+    if (record->job) {
+      // Not painted yet: painted at the new scale instead (the first frame's camera sets it,
+      // after the scene's art was asked for at load).
+      if (std::fabs(pixels / record->pixelsPerUnit / record->job->scale - 1.0f) <= kRasterTolerance)
+        continue;
+      queue_->Cancel(*record->ticket);
+      pending_.erase(record->texture.get());
+      loadingFirst_ = record->job->shownFirst;
+      record->job.reset();
+      record->ticket.reset();
+      StartPainting(*record, {record->texture->ArtWidth(), record->texture->ArtHeight()});
+      loadingFirst_ = false;
+      continue;
+    }
     float wanted = pixels / record->pixelsPerUnit;
     float now = record->texture->ScaleX();
     if (std::fabs(wanted / now - 1.0f) <= kRasterTolerance) continue;

@@ -19,6 +19,7 @@ struct SDL_Renderer;
 
 namespace fen {
 
+class PaintQueue;
 class RasterCache;
 class SvgDocument;
 class Texture;
@@ -57,6 +58,30 @@ class SpriteLibrary {
   void SetRasterCache(std::unique_ptr<RasterCache> cache);
   RasterCache* GetRasterCache() const { return cache_.get(); }
 
+  // SVG art painted (or read from the raster cache) on worker threads, one for each processor
+  // but the one this thread draws on, instead of when it is first asked for. A sprite is
+  // measured at once from its file's root element; its pixels are uploaded as they come, and
+  // Ready waits for them (or paints them on this thread if no worker has begun) when a frame
+  // must draw it, so what a frame shows never depends on the threads' timing. Off (the
+  // default): art is painted when it is first asked for, as tests and screenshots want. Art
+  // whose root element does not say its size is painted at once either way.
+  void SetPaintInBackground(bool background);
+  bool PaintsInBackground() const { return queue_ != nullptr; }
+  // Starts loading the art of `name` when painting in the background, so that it is ready by
+  // the time a frame draws it; does nothing otherwise. Art the next frame shows (`shownFirst`)
+  // is painted before the rest, and also by this thread while it waits for a worker.
+  void PaintAhead(std::string_view name, bool shownFirst = false);
+  // The sprite's pixels are on its texture: false only when the texture has none (a failed
+  // upload). A background paint that failed is reported as a failed load is, and leaves the
+  // checker on the texture, its sprites marked as placeholders.
+  bool Ready(const Sprite& sprite);
+  // Uploads what the workers have finished, up to about `pixels` of it: for the start of a
+  // frame, so that art comes in steadily rather than all at the frame that needs it.
+  void UploadFinished(size_t pixels = kUploadPixelsPerFrame);
+  static constexpr size_t kUploadPixelsPerFrame = size_t(1) << 19;
+  // Art still painting or waiting for its upload.
+  size_t PendingCount() const { return pending_.size(); }
+
   // Interface art drawn stretched: once a whole SVG image has been drawn at the same size in
   // pixels for kDrawnSizeFrames frames running, it gets a raster of its own at that size, so
   // it is copied rather than stretched, and stays sharp. Null until then, and for art that is
@@ -73,6 +98,7 @@ class SpriteLibrary {
 
  private:
   struct ImageRecord;
+  struct PaintJob;
   struct DrawnSize {
     int firstFrame = 0, lastFrame = 0;
     bool seen = false, failed = false;
@@ -89,6 +115,10 @@ class SpriteLibrary {
   bool LoadPng(ImageRecord& record, const std::string& path, std::string& error);
   bool Rasterize(ImageRecord& record, std::string& error);
   bool RasterizeFromCache(ImageRecord& record, float scale);
+  void StartPainting(ImageRecord& record, Vec2 art);
+  void Complete(ImageRecord& record);  // waits for the record's job and uploads its pixels
+  void Collect(ImageRecord& record);   // uploads the pixels of a finished job
+  void CompleteAll();
   const Sprite* Add(const std::string& name, Sprite sprite);
   const Sprite* AddPlaceholder(const std::string& name);
 
@@ -103,6 +133,10 @@ class SpriteLibrary {
   std::unordered_map<std::string, std::unique_ptr<ImageRecord>> images_;  // by path on disk
   std::map<std::tuple<const Sprite*, int, int>, DrawnSize> drawn_;
   size_t drawnPixels_ = 0;
+  std::unordered_map<const Texture*, ImageRecord*> pending_;  // records with a job
+  bool loadingFirst_ = false;                                 // art being asked for is shown first
+  // Last, so it goes first: its workers stop before anything above does.
+  std::unique_ptr<PaintQueue> queue_;
 };
 
 }  // namespace fen

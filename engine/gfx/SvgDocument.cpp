@@ -41,9 +41,11 @@ bool ReadArtSize(RsvgHandle* handle, Vec2& size) {
 // Cairo hands back premultiplied alpha; SDL blends straight alpha. A clear pixel takes the
 // colour of the painted pixels beside it (still clear): a sprite stretched with filtering then
 // fades its edges into their own colour instead of into black, which drew dark seams and
-// halos wherever a sprite lands a pixel off its art's size.
-void CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
+// halos wherever a sprite lands a pixel off its art's size. True when every pixel is fully
+// opaque.
+bool CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
   const int w = to->w, h = to->h;
+  uint32_t all = 0xff000000u;
   auto row = [&](int y) {
     return reinterpret_cast<const uint32_t*>(from + size_t(y) * size_t(fromStride));
   };
@@ -60,6 +62,7 @@ void CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface*
       around[size_t(x) + 1] = (above ? above[x] : 0) | src[x] | (below ? below[x] : 0);
     for (int x = 0; x < w; ++x) {
       uint32_t p = src[x];
+      all &= p;
       uint32_t a = p >> 24;
       if (a == 255) {
         dst[x] = p;
@@ -95,6 +98,7 @@ void CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface*
       dst[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
   }
+  return all == 0xff000000u;
 }
 
 bool Space(char c) {
@@ -234,7 +238,7 @@ SvgDocument::~SvgDocument() {
   g_object_unref(AsHandle(handle_));
 }
 
-SDL_Surface* SvgDocument::Render(int width, int height, std::string& error) const {
+SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool* opaque) const {
   cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(canvas);
@@ -261,8 +265,9 @@ SDL_Surface* SvgDocument::Render(int width, int height, std::string& error) cons
     cairo_surface_flush(canvas);
     out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out) {
-      CopyUnpremultiplied(cairo_image_surface_get_data(canvas),
-                          cairo_image_surface_get_stride(canvas), out);
+      bool solid = CopyUnpremultiplied(cairo_image_surface_get_data(canvas),
+                                       cairo_image_surface_get_stride(canvas), out);
+      if (opaque) *opaque = solid;
     } else {
       error = SDL_GetError();
     }

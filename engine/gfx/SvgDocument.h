@@ -30,8 +30,9 @@ class SvgDocument {
   // Size in SVG user pixels: from width and height, else from the viewBox.
   Vec2 ArtSize() const { return artSize_; }
   // An ARGB8888 surface (straight alpha) of `width` x `height` pixels showing the whole
-  // document; null, with `error` set, on failure. The caller frees it.
-  SDL_Surface* Render(int width, int height, std::string& error) const;
+  // document; null, with `error` set, on failure. The caller frees it. `opaque`, if given,
+  // says whether every pixel came out fully opaque.
+  SDL_Surface* Render(int width, int height, std::string& error, bool* opaque = nullptr) const;
 
  private:
   SvgDocument(void* handle, Vec2 artSize) : handle_(handle), artSize_(artSize) {}

@@ -50,3 +50,45 @@ bool Texture::Upload(SDL_Renderer* renderer, SDL_Surface* surface, std::string& 
 }
 
 }  // namespace fen
+
+namespace fen {
+
+bool Texture::Adopt(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque, std::string& error,
+                    bool keepPixels) {
+  if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(argb)) {
+    if (argb) SDL_FreeSurface(argb);
+    error = "not a plain ARGB8888 surface";
+    return false;
+  }
+  // Opaque art takes the window's layout without alpha, as Upload gives it: the same bytes, the
+  // alpha byte unread.
+  SDL_Texture* fresh =
+      SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                        SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+  if (fresh && SDL_UpdateTexture(fresh, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(fresh);
+    fresh = nullptr;
+  }
+  if (!fresh) {
+    error = SDL_GetError();
+    SDL_FreeSurface(argb);
+    return false;
+  }
+  opaque_ = opaque;
+  SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(fresh, SDL_ScaleModeLinear);
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = fresh;
+  if (pixels_) SDL_FreeSurface(pixels_);
+  width_ = argb->w;
+  height_ = argb->h;
+  if (keepPixels) {
+    pixels_ = argb;
+  } else {
+    pixels_ = nullptr;
+    SDL_FreeSurface(argb);
+  }
+  return true;
+}
+
+}  // namespace fen

@@ -22,6 +22,16 @@ class Texture {
   // says why. `keepPixels` also keeps an ARGB8888 copy in memory, for the software blitter.
   bool Upload(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error,
               bool keepPixels = false);
+  // The same for an ARGB8888 surface whose opacity is known, which the texture takes: kept as
+  // the in-memory copy with `keepPixels`, freed otherwise (also on failure). One copy of the
+  // pixels, into the renderer's texture, and no pass over them to find their opacity.
+  bool Adopt(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque, std::string& error,
+             bool keepPixels);
+  // The size the pixels will have, for art whose pixels are still being painted: Width and
+  // Height answer it until the first upload.
+  void Reserve(int width, int height) {
+    if (!texture_) width_ = width, height_ = height;
+  }
 
   SDL_Texture* Sdl() const { return texture_; }
   // The kept copy of the pixels, or null.

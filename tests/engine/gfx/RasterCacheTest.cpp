@@ -166,6 +166,36 @@ TEST_F(RasterCacheTest, AWholeEntryOfTheWrongSizeForItsArtIsThrownOut) {
   EXPECT_EQ(Start().library->RasterCount(), 0);  // and the painted one took its place
 }
 
+TEST_F(RasterCacheTest, OpacityComesBackWithTheEntryAndIsCheckedAgainstItsPixels) {
+  WriteBytes(root / "solid.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8">)"
+                                 R"(<rect width="16" height="8" fill="#10c060"/></svg>)");
+  Start(100, "solid.svg");
+  Run solid = Start(100, "solid.svg");
+  EXPECT_EQ(solid.library->RasterCount(), 0);
+  EXPECT_TRUE(solid.texture->Opaque());
+
+  // An entry that claims opacity its pixels do not have, whole and checksummed otherwise.
+  Run first = Start();
+  std::vector<uint8_t> pixels = PixelsOf(*first.texture);
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 20; ++y)
+    std::memcpy(static_cast<uint8_t*>(copy->pixels) + size_t(y) * copy->pitch,
+                pixels.data() + size_t(y) * 160, 160);
+  std::string error;
+  std::optional<RasterCache::Digest> content =
+      RasterCache::FileDigest((root / "art.svg").string(), error);
+  {
+    RasterCache cache(cacheDir.string());
+    ASSERT_TRUE(cache.Store(RasterCache::KeyOf(*content, 1.0f, SpriteLibrary::kMaxTextureSize),
+                            {40, 20}, copy, true));
+  }
+  Log::Clear();
+  Run lied = Start();
+  EXPECT_EQ(lied.library->RasterCount(), 1);
+  EXPECT_FALSE(lied.texture->Opaque());
+  EXPECT_TRUE(Log::ContainsError("opacity flag does not match")) << Log::Lines().at(0).text;
+}
+
 struct Damage {
   const char* name;
   std::function<void(std::string&)> apply;
@@ -206,6 +236,9 @@ TEST_F(RasterCacheTest, ADamagedEntryIsReportedOnceIgnoredAndRewritten) {
       {.name = "another key",
        .apply = [](std::string& b) { b[40] ^= 1; },
        .logged = "made for other art"},
+      {.name = "flags of a later format",
+       .apply = [](std::string& b) { PutU32(b, 28, 4); },
+       .logged = "unknown flags"},
   };
   Run first = Start();
   const fs::path entry = Entries().at(0);
