@@ -5,6 +5,7 @@
 #include "engine/components/Animator.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Drawable.h"
+#include "engine/components/Image.h"
 #include "engine/components/LineRenderer.h"
 #include "engine/components/SpriteRenderer.h"
 #include "engine/components/TiledSpriteRenderer.h"
@@ -79,6 +80,15 @@ void RenderEngine::OnSceneLoaded() {
                                           ? static_cast<SpriteRenderer*>(e.component)->ShownSprite()
                                           : static_cast<TiledSpriteRenderer*>(e.component)->sprite,
                                       true);
+    }
+    // The interface shown at once (a home scene is mostly panels and buttons) comes first too.
+    for (const GameObject* o : objects) {
+      if (!o->ActiveInHierarchy()) continue;
+      for (const auto& c : o->Components()) {
+        auto* image = interface_.count(c.get()) ? dynamic_cast<const ui::Image*>(c.get()) : nullptr;
+        if (image && image->IsActiveAndEnabled() && !image->ShownSprite().empty())
+          renderer_->Sprites().PaintAhead(image->ShownSprite(), true);
+      }
     }
   }
   SpriteRenderer::MeasureEverythingShown(objects);
