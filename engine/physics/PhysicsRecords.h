@@ -32,6 +32,13 @@ struct ShapeRecord {
   b2Transform placement;
   int queryGroup = 0;
   bool hostBehind = false;
+  // A shape of one polygon (a mover's box) keeps its vertices' box in its body's frame: while
+  // unrotated, its world box comes from here, without reading the cold Box2D fixture.
+  struct LocalBox {
+    b2Vec2 lower, upper;
+    float radius = 0;  // the polygon's collision skin
+    bool valid = false;
+  } localBox;
   InlineList<b2Fixture*, 1> fixtures;  // empty while disabled or scaled to nothing
   ShapeDesc desc;
   InlineList<int32_t, 1> queryProxies;    // the fixtures in the query grid of `queryGroup`

@@ -102,11 +102,44 @@ bool Idle(const b2Body& body) {
          body.GetLinearVelocity() == b2Vec2_zero && body.GetAngularVelocity() == 0;
 }
 
+// A rotation of exactly 0 (a negative zero sine would change the sign of a zero coordinate).
+bool Unrotated(const b2Transform& xf) {
+  return xf.q.c == 1 && xf.q.s == 0 && !std::signbit(xf.q.s);
+}
+
+// The polygon's vertices as b2Mul places them by an unrotated transform, before the
+// translation: adding the translation to their box afterwards gives the very box of the placed
+// vertices (rounding is monotonic).
+void NoteLocalBox(ShapeRecord& shape) {
+  shape.localBox = {};
+  if (shape.fixtures.size() != 1) return;
+  const b2Shape* piece = shape.fixtures[0]->GetShape();
+  if (piece->GetType() != b2Shape::e_polygon) return;
+  const auto& polygon = *static_cast<const b2PolygonShape*>(piece);
+  const b2Rot q(0);
+  auto at = [&](b2Vec2 v) { return b2Vec2(q.c * v.x - q.s * v.y, q.s * v.x + q.c * v.y); };
+  b2Vec2 lower = at(polygon.m_vertices[0]), upper = lower;
+  for (int i = 1; i < polygon.m_count; ++i) {
+    b2Vec2 v = at(polygon.m_vertices[i]);
+    lower = b2Min(lower, v);
+    upper = b2Max(upper, v);
+  }
+  shape.localBox = {lower, upper, polygon.m_radius, true};
+}
+
+// Box2D's box of the fixture at `xf` (with its skin), from the local box where it serves.
+b2AABB ShapeBoxAt(const ShapeRecord& shape, const b2Fixture& fixture, const b2Transform& xf) {
+  if (!shape.localBox.valid || shape.fixtures[0] != &fixture || !Unrotated(xf))
+    return BoxAt(fixture, xf);
+  b2Vec2 r(shape.localBox.radius, shape.localBox.radius);
+  return {(shape.localBox.lower + xf.p) - r, (shape.localBox.upper + xf.p) + r};
+}
+
 // A fixture's box where it is now: Box2D's own for fixtures on a rigid body, else computed at
 // the shape's pose (parked and bodyless fixtures are not where Box2D thinks they are).
 b2AABB FixtureBox(const ShapeRecord& shape, const b2Fixture& fixture) {
   if (shape.OnRigidBody() && !shape.Parked()) return fixture.GetAABB(0);
-  return BoxAt(fixture, FixtureProbe::TransformOf(shape));
+  return ShapeBoxAt(shape, fixture, FixtureProbe::TransformOf(shape));
 }
 
 void AppendOutline(const b2Fixture& fixture, const b2Transform& xf, DebugOutline& outline) {
@@ -234,7 +267,7 @@ void PhysicsWorld::IndexBodylessTrigger(ShapeRecord& shape) {
   if (shape.OnRigidBody() || !shape.desc.trigger) return;
   for (b2Fixture* fixture : shape.fixtures)
     shape.triggerProxies.push_back(
-        bodylessTriggers.Insert(BoxAt(*fixture, shape.placement), fixture));
+        bodylessTriggers.Insert(ShapeBoxAt(shape, *fixture, shape.placement), fixture));
 }
 
 // Keeps the query grids in step with a shape's fixtures.
@@ -244,7 +277,8 @@ void PhysicsWorld::IndexForQueries(ShapeRecord& shape) {
   shape.queryGroup = LayerGrids::GroupOf(shape.desc.layer, shape.desc.trigger);
   const b2Transform& xf = FixtureProbe::TransformOf(shape);
   for (b2Fixture* fixture : shape.fixtures)
-    shape.queryProxies.push_back(queryGrids.Insert(shape.queryGroup, BoxAt(*fixture, xf), fixture));
+    shape.queryProxies.push_back(
+        queryGrids.Insert(shape.queryGroup, ShapeBoxAt(shape, *fixture, xf), fixture));
 }
 
 // Box2D keeps the boxes of fixtures on bodies up to date; a bodyless shape's may be behind.
@@ -583,7 +617,8 @@ void PhysicsWorld::SetShapePose(ShapeId id, const Pose& pose) {
     shape->hostBehind = true;
   }
   for (size_t i = 0; i < shape->triggerProxies.size(); ++i)
-    bodylessTriggers.Move(shape->triggerProxies[i], BoxAt(*shape->fixtures[i], shape->placement));
+    bodylessTriggers.Move(shape->triggerProxies[i],
+                          ShapeBoxAt(*shape, *shape->fixtures[i], shape->placement));
   MoveForQueries(*shape);
 }
 
@@ -615,7 +650,11 @@ Bounds PhysicsWorld::GetBounds(ShapeId id) const {
   if (!shape) return {};
   const b2Transform& xf = FixtureProbe::TransformOf(*shape);
   b2AABB box;
-  if (!shape->fixtures.empty()) {
+  if (shape->localBox.valid && Unrotated(xf)) {
+    // As ShapeGeometry::Bounds adds each placed vertex (skin 0) to its sum.
+    const b2Vec2 none(0, 0);
+    box = {(shape->localBox.lower + xf.p) - none, (shape->localBox.upper + xf.p) + none};
+  } else if (!shape->fixtures.empty()) {
     // The fixtures hold the very pieces a fresh build would give (movers ask every frame).
     box = ShapeGeometry::Bounds({shape->fixtures.data(), shape->fixtures.size()}, xf);
   } else {
@@ -648,6 +687,7 @@ void PhysicsWorld::RebuildFixtures(ShapeRecord& shape) {
       def.userData.pointer = shape.id.index;
       shape.fixtures.push_back(shape.host->CreateFixture(&def));
     });
+    NoteLocalBox(shape);
     b2Body* carrier = shape.OnRigidBody() ? shape.rigid : shape.host;
     carrier->SetAwake(true);
     if (carrier->GetType() == b2_staticBody) WakeBodiesAround(shape);
@@ -678,6 +718,7 @@ void PhysicsWorld::DestroyFixtures(ShapeRecord& shape) {
   WakeTouching(shape);
   for (b2Fixture* fixture : shape.fixtures) shape.host->DestroyFixture(fixture);
   shape.fixtures.clear();
+  shape.localBox = {};
   IndexBodylessTrigger(shape);
   IndexForQueries(shape);
 }

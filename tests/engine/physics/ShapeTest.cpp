@@ -137,6 +137,49 @@ TEST_F(ShapeTest, BoundsFollowOffsetScaleRotationAndBody) {
   EXPECT_NEAR(world.GetBounds(child).center.y, 6, kShapeEps) << "bounds are known while disabled";
 }
 
+// A mover's box keeps its own box between moves: it must follow every turn, resize and move,
+// and the queries must find the box where its bounds say it is.
+TEST_F(ShapeTest, AMovingTriggerBoxIsFoundWhereItsBoundsSay) {
+  BodyId body = world.CreateBody(BodyType::Kinematic, {10, 2}, 0, 1);
+  auto boxOf = [](Vec2 size) {
+    ShapeDesc d = Box(size, 0, true);
+    d.offset = {1, 0};
+    return d;
+  };
+  ShapeId box = world.CreateShape(body, boxOf({2, 1}));
+  struct Case {
+    const char* name;
+    Vec2 bodyAt;
+    float turn;
+    Vec2 size, scale, center, extents;
+  };
+  const Case cases[] = {
+      {"as made", {10, 2}, 0, {2, 1}, {1, 1}, {11, 2}, {1, 0.5f}},
+      {"moved", {-4, 3}, 0, {2, 1}, {1, 1}, {-3, 3}, {1, 0.5f}},
+      {"turned a quarter", {-4, 3}, 90, {2, 1}, {1, 1}, {-4, 4}, {0.5f, 1}},
+      {"turned back", {-4, 3}, 0, {2, 1}, {1, 1}, {-3, 3}, {1, 0.5f}},
+      {"resized", {-4, 3}, 0, {4, 1}, {1, 1}, {-3, 3}, {2, 0.5f}},
+      {"mirrored", {-4, 3}, 0, {4, 1}, {-1, 1}, {-5, 3}, {2, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.SetBodyPose(body, c.bodyAt, c.turn);
+    world.SetShapeDesc(box, boxOf(c.size));
+    world.SetShapePose(box, At({0, 0}, 0, c.scale));
+    Bounds b = world.GetBounds(box);
+    EXPECT_NEAR(b.center.x, c.center.x, kShapeEps);
+    EXPECT_NEAR(b.center.y, c.center.y, kShapeEps);
+    EXPECT_NEAR(b.extents.x, c.extents.x, kShapeEps);
+    EXPECT_NEAR(b.extents.y, c.extents.y, kShapeEps);
+    // Rays down just inside and just outside each side.
+    for (float side : {-1.0f, 1.0f}) {
+      float x = c.center.x + side * c.extents.x;
+      EXPECT_TRUE(world.RayCast({x - side * 0.05f, 10}, {0, -1}, 20)) << "inside, side " << side;
+      EXPECT_FALSE(world.RayCast({x + side * 0.05f, 10}, {0, -1}, 20)) << "outside, side " << side;
+    }
+  }
+}
+
 TEST_F(ShapeTest, AShapeScaledToNothingVanishesUntilItGrowsBack) {
   ShapeId box = world.CreateShape(kNoBody, Box({1, 1}), At({3, 0}));
   world.SetShapePose(box, At({3, 0}, 0, {0, 0}));
