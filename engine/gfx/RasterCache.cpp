@@ -248,6 +248,8 @@ std::string RasterCache::PathIn(const std::string& folder, const Digest& key) {
   return folder + "/" + name + ".raster";
 }
 
+RasterCache::Raster::Raster() = default;
+
 RasterCache::Raster::Raster(Raster&& other) noexcept
     : pixels(other.pixels), artSize(other.artSize), opaque(other.opaque) {
   other.pixels = nullptr;

@@ -67,7 +67,9 @@ class RasterCache {
 
   // A stored raster; the surface is freed with it unless taken.
   struct Raster {
-    Raster() = default;
+    // Out of line: clang cannot use the member initialisers of a class nested in one that is
+    // not complete yet, so an inline default constructor leaves std::optional<Raster> unusable.
+    Raster();
     Raster(Raster&& other) noexcept;
     Raster& operator=(Raster&& other) noexcept;
     ~Raster();
