@@ -37,21 +37,21 @@ bool Texture::Upload(SDL_Renderer* renderer, SDL_Surface* surface, std::string& 
     error = SDL_GetError();
     return false;
   }
+  Install(fresh, opaque,
+          keepPixels ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  return true;
+}
+
+void Texture::Install(SDL_Texture* fresh, bool opaque, SDL_Surface* pixels) {
   opaque_ = opaque;
   SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(fresh, SDL_ScaleModeLinear);
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = fresh;
   if (pixels_) SDL_FreeSurface(pixels_);
-  pixels_ = keepPixels ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  width_ = surface->w;
-  height_ = surface->h;
-  return true;
+  pixels_ = pixels;
+  SDL_QueryTexture(fresh, nullptr, nullptr, &width_, &height_);
 }
-
-}  // namespace fen
-
-namespace fen {
 
 bool Texture::Adopt(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque, std::string& error,
                     bool keepPixels) {
@@ -74,20 +74,11 @@ bool Texture::Adopt(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque, std:
     SDL_FreeSurface(argb);
     return false;
   }
-  opaque_ = opaque;
-  SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(fresh, SDL_ScaleModeLinear);
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = fresh;
-  if (pixels_) SDL_FreeSurface(pixels_);
-  width_ = argb->w;
-  height_ = argb->h;
-  if (keepPixels) {
-    pixels_ = argb;
-  } else {
-    pixels_ = nullptr;
+  if (!keepPixels) {
     SDL_FreeSurface(argb);
+    argb = nullptr;
   }
+  Install(fresh, opaque, argb);
   return true;
 }
 

@@ -48,6 +48,8 @@ class Texture {
   float ScaleY() const { return artHeight_ > 0 ? float(height_) / artHeight_ : 1.0f; }
 
  private:
+  // Takes `fresh` (and `pixels`, the software blitter's copy, or null) in place of what it had.
+  void Install(SDL_Texture* fresh, bool opaque, SDL_Surface* pixels);
   SDL_Texture* texture_ = nullptr;
   SDL_Surface* pixels_ = nullptr;
   int width_ = 0;
