@@ -20,6 +20,12 @@ RenderEngine*& CurrentRender() {
   static RenderEngine* r = nullptr;
   return r;
 }
+
+// Whether a box from lo to hi reaches into a camera's view (Camera::Sees's own test).
+bool Overlaps(const Rect& view, Vec2 lo, Vec2 hi) {
+  return view.w > 0 && lo.x < view.x + view.w && hi.x > view.x && lo.y < view.y + view.h &&
+         hi.y > view.y;
+}
 }  // namespace
 
 RenderEngine::RenderEngine()
@@ -73,9 +79,7 @@ void RenderEngine::OnSceneLoaded() {
       if (!e.component || !e.component->IsActiveAndEnabled()) continue;
       std::optional<Bounds> b =
           e.kind == Kind::Sprite || e.kind == Kind::Tiled ? VisibleBounds(e) : std::nullopt;
-      if (!b || b->Max().x <= view.x || b->Min().x >= view.x + view.w || b->Max().y <= view.y ||
-          b->Min().y >= view.y + view.h)
-        continue;
+      if (!b || !Overlaps(view, b->Min(), b->Max())) continue;
       renderer_->Sprites().PaintAhead(e.kind == Kind::Sprite
                                           ? static_cast<SpriteRenderer*>(e.component)->ShownSprite()
                                           : static_cast<TiledSpriteRenderer*>(e.component)->sprite,
@@ -220,10 +224,8 @@ void RenderEngine::SendVisibilityNotices() {
       !std::equal(views.begin(), views.end(), views_.begin(), views_.end(), same);
   views_ = views;
   auto seen = [&](Vec2 lo, Vec2 hi) {
-    return std::any_of(views.begin(), views.end(), [&](const Rect& view) {
-      return view.w > 0 && lo.x < view.x + view.w && hi.x > view.x && lo.y < view.y + view.h &&
-             hi.y > view.y;
-    });
+    return std::any_of(views.begin(), views.end(),
+                       [&](const Rect& view) { return Overlaps(view, lo, hi); });
   };
 
   // When many and a good part of the renderers changed, finding each one costs more than

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -256,30 +257,30 @@ void SpriteRenderer::NoteLookChanged() {
     if (Scene* s = o->GetScene()) s->NoteLookChanged(o);
 }
 
+namespace {
+// Sets a field that changes the look; true when the value really changed.
+template <class T>
+bool Changed(T& field, T value) {
+  if (field == value) return false;
+  field = std::move(value);
+  return true;
+}
+}  // namespace
+
 void SpriteRenderer::SetSprite(std::string name) {
-  if (name == sprite) return;
-  sprite = std::move(name);
-  NoteLookChanged();
+  if (Changed(sprite, std::move(name))) NoteLookChanged();
 }
 void SpriteRenderer::SetFlipX(bool flip) {
-  if (flip == flipX) return;
-  flipX = flip;
-  NoteLookChanged();
+  if (Changed(flipX, flip)) NoteLookChanged();
 }
 void SpriteRenderer::SetFlipY(bool flip) {
-  if (flip == flipY) return;
-  flipY = flip;
-  NoteLookChanged();
+  if (Changed(flipY, flip)) NoteLookChanged();
 }
 void SpriteRenderer::SetSize(Vec2 fallbackSize) {
-  if (fallbackSize == size) return;
-  size = fallbackSize;
-  NoteLookChanged();
+  if (Changed(size, fallbackSize)) NoteLookChanged();
 }
 void SpriteRenderer::SetAnimatorOfParent(bool ofParent) {
-  if (ofParent == animatorOfParent) return;
-  animatorOfParent = ofParent;
-  NoteLookChanged();
+  if (Changed(animatorOfParent, ofParent)) NoteLookChanged();
 }
 
 void SpriteRenderer::OnEffectiveActiveChanged(bool) {

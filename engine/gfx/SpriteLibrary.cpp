@@ -62,6 +62,15 @@ RasterSize RasterSizeFor(Vec2 art, float scale) {
           std::max(1, int(std::lround(art.y * scale)))};
 }
 
+// The key stands for the art and the scale, so an entry must have the size painting gives it,
+// and the art's own size where that is known.
+constexpr const char* kMisfit = "its size does not match its art";
+bool EntryFits(const RasterCache::Raster& r, float scale, std::optional<Vec2> art) {
+  RasterSize size = RasterSizeFor(r.artSize, scale);
+  if (r.pixels->w != size.width || r.pixels->h != size.height) return false;
+  return !art || (art->x == r.artSize.x && art->y == r.artSize.y);
+}
+
 }  // namespace
 
 // What a worker needs and what it leaves: only data of its own, so the library may go while it
@@ -97,15 +106,10 @@ struct SpriteLibrary::PaintJob {
     if (content) {
       key = RasterCache::KeyOf(*content, scale, kMaxTextureSize);
       lookup = RasterCache::Read(cacheFolder, key);
-      if (RasterCache::Raster* r = lookup.raster ? &*lookup.raster : nullptr) {
-        // The key stands for the art and the scale, so the entry must have the size painting
-        // gives.
-        RasterSize fits = RasterSizeFor(r->artSize, scale);
-        if (r->pixels->w == fits.width && r->pixels->h == fits.height && r->artSize.x == art.x &&
-            r->artSize.y == art.y)
-          return;
+      if (lookup.raster) {
+        if (EntryFits(*lookup.raster, scale, art)) return;
         lookup.raster.reset();
-        lookup.problem = "its size does not match its art";
+        lookup.problem = kMisfit;
       }
     }
     std::unique_ptr<SvgDocument> svg = SvgDocument::Open(path, error);
@@ -324,16 +328,12 @@ bool SpriteLibrary::RasterizeFromCache(ImageRecord& record, float scale) {
   RasterCache::Digest key = RasterCache::KeyOf(*record.content, scale, kMaxTextureSize);
   std::optional<RasterCache::Raster> raster = cache_->Find(key);
   if (!raster) return false;
-  // The key stands for the art and the scale, so the entry must have the size painting gives.
-  RasterSize size = RasterSizeFor(raster->artSize, scale);
-  bool fits = raster->pixels->w == size.width && raster->pixels->h == size.height;
-  if (fits && record.texture)
-    fits = record.texture->ArtWidth() == raster->artSize.x &&
-           record.texture->ArtHeight() == raster->artSize.y;
+  std::optional<Vec2> art;
+  if (record.texture) art = Vec2{record.texture->ArtWidth(), record.texture->ArtHeight()};
   std::string error;
   bool ok = false;
-  if (!fits) {
-    cache_->Discard(key, "its size does not match its art");
+  if (!EntryFits(*raster, scale, art)) {
+    cache_->Discard(key, kMisfit);
   } else {
     if (!record.texture)
       record.texture = std::make_unique<Texture>(raster->artSize.x, raster->artSize.y);

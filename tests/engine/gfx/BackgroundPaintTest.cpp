@@ -137,17 +137,6 @@ constexpr const char* kSolid =
 constexpr const char* kBrokenBody =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="16"><rect width=</svg>)";
 
-std::vector<uint8_t> KeptPixels(const Texture& texture) {
-  const SDL_Surface* s = texture.Pixels();
-  std::vector<uint8_t> bytes;
-  if (!s) return bytes;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch;
-    bytes.insert(bytes.end(), row, row + size_t(s->w) * 4);
-  }
-  return bytes;
-}
-
 class BackgroundPaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -231,7 +220,7 @@ TEST_F(BackgroundPaintTest, AFrameShowsWhatPaintingAtOnceShowsWithOrWithoutTheCa
       EXPECT_FALSE(sprite->placeholder);
       EXPECT_EQ(sprite->texture->Width(), want.Width());
       EXPECT_EQ(sprite->texture->Opaque(), want.Opaque());
-      EXPECT_EQ(KeptPixels(*sprite->texture), KeptPixels(want));
+      EXPECT_EQ(gfxtest::KeptPixels(*sprite->texture), gfxtest::KeptPixels(want));
     }
     sprites.SetPaintInBackground(false);  // brings in the rest
     EXPECT_EQ(sprites.PendingCount(), 0u);
@@ -252,7 +241,8 @@ TEST_F(BackgroundPaintTest, ArtAskedForBeforeTheFirstFrameIsPaintedAtTheScaleTha
 
   auto atOnce = MakeRenderer(false);
   atOnce->Sprites().SetPixelsPerWorldUnit(250);
-  EXPECT_EQ(KeptPixels(*half->texture), KeptPixels(*atOnce->Sprites().Get("half.svg")->texture));
+  EXPECT_EQ(gfxtest::KeptPixels(*half->texture),
+            gfxtest::KeptPixels(*atOnce->Sprites().Get("half.svg")->texture));
 }
 
 TEST_F(BackgroundPaintTest, APaintThatFailsIsReportedOnceAndShowsTheChecker) {

@@ -2,12 +2,14 @@
 // to 100 pixels, with the origin at the centre of a 1280x720 frame, and pixel helpers.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
@@ -52,6 +54,19 @@ inline int CountPixels(const Image& image, int x0, int y0, int x1, int y1,
     for (int x = x0; x < x1; ++x)
       if (keep(image.At(x, y))) ++count;
   return count;
+}
+
+// The pixels a texture keeps for the software blitter, row by row without padding; empty when
+// it keeps none.
+inline std::vector<uint8_t> KeptPixels(const Texture& texture) {
+  const SDL_Surface* s = texture.Pixels();
+  std::vector<uint8_t> bytes;
+  if (!s) return bytes;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+    bytes.insert(bytes.end(), row, row + size_t(s->w) * 4);
+  }
+  return bytes;
 }
 
 class OffscreenTest : public ::testing::Test {

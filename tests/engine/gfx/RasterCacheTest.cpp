@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "GfxTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/GraphicsDevice.h"
 #include "engine/gfx/SpriteLibrary.h"
@@ -34,16 +35,6 @@ std::string ReadBytes(const fs::path& p) {
 
 void WriteBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<uint8_t> PixelsOf(const Texture& texture) {
-  const SDL_Surface* s = texture.Pixels();
-  std::vector<uint8_t> bytes;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch;
-    bytes.insert(bytes.end(), row, row + size_t(s->w) * 4);
-  }
-  return bytes;
 }
 
 // Each "run" is a new sprite library over the same art folder and cache folder, as a new start
@@ -111,7 +102,7 @@ TEST_F(RasterCacheTest, ALaterRunTakesTheSamePixelsFromTheCacheWithoutPainting) 
   EXPECT_EQ(second.texture->ArtHeight(), 20);
   EXPECT_EQ(second.texture->Width(), 40);
   EXPECT_FALSE(second.texture->Opaque());  // the uncovered strip came back transparent
-  EXPECT_EQ(PixelsOf(*second.texture), PixelsOf(*first.texture));
+  EXPECT_EQ(gfxtest::KeptPixels(*second.texture), gfxtest::KeptPixels(*first.texture));
   EXPECT_TRUE(Log::Lines().empty());
 }
 
@@ -127,7 +118,7 @@ TEST_F(RasterCacheTest, ChangedArtOrAnotherScaleIsPaintedAndKeptBesideTheOld) {
   WriteBytes(root / "art.svg", edited);
   Run repainted = Start();
   EXPECT_EQ(repainted.library->RasterCount(), 1);
-  EXPECT_NE(PixelsOf(*repainted.texture), PixelsOf(*first.texture));
+  EXPECT_NE(gfxtest::KeptPixels(*repainted.texture), gfxtest::KeptPixels(*first.texture));
   const SDL_Surface* s = repainted.texture->Pixels();
   EXPECT_EQ(static_cast<const uint32_t*>(s->pixels)[0], 0xffff0000u);  // the new red corner
   EXPECT_EQ(Entries().size(), 3u);
@@ -176,7 +167,7 @@ TEST_F(RasterCacheTest, OpacityComesBackWithTheEntryAndIsCheckedAgainstItsPixels
 
   // An entry that claims opacity its pixels do not have, whole and checksummed otherwise.
   Run first = Start();
-  std::vector<uint8_t> pixels = PixelsOf(*first.texture);
+  std::vector<uint8_t> pixels = gfxtest::KeptPixels(*first.texture);
   SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < 20; ++y)
     std::memcpy(static_cast<uint8_t*>(copy->pixels) + size_t(y) * copy->pitch,
@@ -252,7 +243,7 @@ TEST_F(RasterCacheTest, ADamagedEntryIsReportedOnceIgnoredAndRewritten) {
 
     Run damaged = Start();
     EXPECT_EQ(damaged.library->RasterCount(), 1);
-    EXPECT_EQ(PixelsOf(*damaged.texture), PixelsOf(*first.texture));
+    EXPECT_EQ(gfxtest::KeptPixels(*damaged.texture), gfxtest::KeptPixels(*first.texture));
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_NE(Log::Lines()[0].text.find(entry.string()), std::string::npos);
     EXPECT_TRUE(Log::ContainsError(d.logged)) << Log::Lines()[0].text;
@@ -271,7 +262,7 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenCostsOnlyTheCache) {
   run.library->GetRasterCache()->Flush();
   EXPECT_FALSE(other->placeholder);
   EXPECT_EQ(run.library->RasterCount(), 2);
-  EXPECT_EQ(PixelsOf(*other->texture), PixelsOf(*run.texture));
+  EXPECT_EQ(gfxtest::KeptPixels(*other->texture), gfxtest::KeptPixels(*run.texture));
   ASSERT_EQ(Log::Lines().size(), 1u);  // one line, not one per file
   EXPECT_TRUE(Log::ContainsError("art cache: cannot write"));
   EXPECT_TRUE(fs::is_regular_file(cacheDir));
