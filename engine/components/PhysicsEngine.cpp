@@ -57,6 +57,12 @@ Rigidbody2D* FirstBodyOf(const GameObject& o) {
   return nullptr;
 }
 
+bool AnyHandlesStays(const GameObject& o) {
+  for (const auto& c : o.Components())
+    if (!c->IgnoresTriggerStay()) return true;
+  return false;
+}
+
 // Colliders of `o` and its active children, self first then depth first (as
 // GetComponentsInChildren finds them), without building a list: a crowd of walkers moves
 // thousands of objects a frame.
@@ -361,17 +367,14 @@ void PhysicsEngine::EndContactsOf(ShapeId shape) {
 // handler notes itself at its first call); NoteStays keeps either answer after a delivery.
 bool PhysicsEngine::StaysIgnored(Collider2D& c) const {
   if (c.staysNotedAt_ == componentChanges_) return c.staysIgnored_;
-  for (const auto& component : c.Object()->Components())
-    if (!component->IgnoresTriggerStay()) return false;
+  if (AnyHandlesStays(*c.Object())) return false;
   c.staysNotedAt_ = componentChanges_;
   c.staysIgnored_ = true;
   return true;
 }
 
 void PhysicsEngine::NoteStays(Collider2D& c) const {
-  c.staysIgnored_ = true;
-  for (const auto& component : c.Object()->Components())
-    if (!component->IgnoresTriggerStay()) c.staysIgnored_ = false;
+  c.staysIgnored_ = !AnyHandlesStays(*c.Object());
   c.staysNotedAt_ = componentChanges_;
 }
 
