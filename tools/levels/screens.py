@@ -105,18 +105,19 @@ def hud():
              coinText="Canvas/GUI/CoinsBox/Coins", timerText="Canvas/GUI/TimerBox/Timer",
              trashCountText="Canvas/GUI/LitterBox/Litter")], children=[
         counter("Score", "icon_star", 14, "0000000", 230),
-        counter("Coins", "icon_coin", 256, "00", 120),
-        counter("Timer", "icon_clock", 388, "120", 130),
+        # Coins are kept from level to level and soon pass 99: room for four digits.
+        counter("Coins", "icon_coin", 256, "00", 154),
+        counter("Timer", "icon_clock", 422, "120", 130),
         # Room for four digits: the boss room hands out thousands of bullets.
         counter("Bullets", "icon_bullet", 656, "0", 154),
         counter("Lives", "icon_heart", 822, "x3", 110),
         # Wide enough for "19 / 19" on one line.
-        counter("Litter", "icon_litter", 944, "0 / 0", 176),
+        counter("Litter", "icon_litter", 944, "0 / 0", 184),
         # On its own dark pill: white on the sky's clouds could not be read.
-        obj("LitterCaptionBox", components=[rect(TOP_LEFT, TOP_LEFT, [942, 78], [180, 28]),
+        obj("LitterCaptionBox", components=[rect(TOP_LEFT, TOP_LEFT, [944, 78], [184, 28]),
                                             image("", color=PILL, raycast=False)], children=[
             label("LitterCaption", "Litter in the bin", [0.5, 0.5], [0.5, 0.5], [0, 0],
-                  [180, 28], font=18, color=WHITE, align="MiddleCenter")]),
+                  [184, 28], font=18, color=WHITE, align="MiddleCenter")]),
         pause, controls])
 
 
