@@ -62,7 +62,7 @@ TEST(CounterRoom, EveryCounterHoldsItsWidestNumberOnOneLine) {
       {"templates/screens/LevelScreens.json", "", "Canvas/GUI/ScoreBox/Score", "8888888"},
       {"templates/screens/LevelScreens.json", "", "Canvas/GUI/CoinsBox/Coins", "8888"},
       {"templates/screens/LevelScreens.json", "", "Canvas/GUI/TimerBox/Timer", "888"},
-      {"templates/screens/LevelScreens.json", "", "Canvas/GUI/BulletsBox/Bullets", "8888"},
+      {"templates/screens/LevelScreens.json", "", "Canvas/GUI/BulletsBox/Bullets", "88888"},
       {"templates/screens/LevelScreens.json", "", "Canvas/GUI/LivesBox/Lives", "x8"},
       {"templates/screens/LevelScreens.json", "", "Canvas/GUI/LitterBox/Litter", "19 / 19"},
       {"scenes/MainMenu.json", "Coins", "Box/Count", "8888"},

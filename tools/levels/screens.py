@@ -108,8 +108,8 @@ def hud():
         # Coins are kept from level to level and soon pass 99: room for four digits.
         counter("Coins", "icon_coin", 256, "00", 154),
         counter("Timer", "icon_clock", 422, "120", 130),
-        # Room for four digits: the boss room hands out thousands of bullets.
-        counter("Bullets", "icon_bullet", 656, "0", 154),
+        # Room for five digits: the boss room hands out ten thousand bullets.
+        counter("Bullets", "icon_bullet", 630, "0", 180),
         counter("Lives", "icon_heart", 822, "x3", 110),
         # Wide enough for "19 / 19" on one line.
         counter("Litter", "icon_litter", 944, "0 / 0", 184),
