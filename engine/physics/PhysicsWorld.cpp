@@ -227,7 +227,7 @@ void PhysicsWorld::CollectTriggerPairs() {
     for (ShapeId id : body.shapes) {
       const ShapeRecord& shape = *shapes.Find(id);
       for (const b2Fixture* fixture : shape.fixtures) {
-        if (shape.desc.trigger)
+        if (shape.trigger)
           PairWithAnything(shape, *fixture);
         else
           PairWithBodylessTriggers(shape, *fixture);
@@ -243,7 +243,7 @@ void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture&
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
     if (otherShape.body == trigger.body) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
-    if (otherShape.desc.trigger && otherShape.OnRigidBody() && otherShape.serial < trigger.serial)
+    if (otherShape.trigger && otherShape.OnRigidBody() && otherShape.serial < trigger.serial)
       return;
     if (FixtureProbe::Overlaps(fixture, xf, other, FixtureProbe::TransformOf(otherShape)))
       triggers.Add(trigger, otherShape);
@@ -542,7 +542,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId bodyId, const ShapeDesc& desc, const Po
   if (!bodyId.IsNull() && !(body = FindBody(bodyId, "CreateShape"))) return {};
   ShapeRecord record;
   record.serial = nextSerial++;
-  record.desc = desc;
+  record.SetDesc(desc);
   record.pose = pose;
   record.body = bodyId;
   if (body) {
@@ -627,7 +627,7 @@ void PhysicsWorld::SetShapeDesc(ShapeId id, const ShapeDesc& desc) {
   ShapeRecord* shape = FindShape(id, "SetShapeDesc");
   if (!shape) return;
   if (std::string why = ValidateShape(desc); !why.empty()) return Error("SetShapeDesc", why);
-  shape->desc = desc;
+  shape->SetDesc(desc);
   RebuildFixtures(*shape);
 }
 
@@ -638,7 +638,7 @@ const ShapeDesc* PhysicsWorld::GetShapeDesc(ShapeId id) const {
 
 uint64_t PhysicsWorld::GetShapeOwner(ShapeId id) const {
   ShapeRecord* shape = FindShape(id, "GetShapeOwner");
-  return shape ? shape->desc.owner : 0;
+  return shape ? shape->owner : 0;
 }
 
 BodyId PhysicsWorld::GetShapeBody(ShapeId id) const {

@@ -17,7 +17,7 @@ Vec2 ToVec(b2Vec2 v) {
 }
 
 RayHit InsideHit(const ShapeRecord& record, b2Vec2 origin, b2Vec2 direction) {
-  return {record.id, record.desc.owner, ToVec(origin), ToVec(-direction), 0, 0};
+  return {record.id, record.owner, ToVec(origin), ToVec(-direction), 0, 0};
 }
 
 // One hit per shape, its nearest.
@@ -71,7 +71,7 @@ void Walk(const WorldQuery& query, const LayerGrids& grids, uint64_t groups, con
                   input.maxFraction = maxFraction;
                   RayHit hit;
                   if (FixtureHit(*fixture.GetShape(), FixtureProbe::TransformOf(*record), input,
-                                 ray, holdsStart, record->id, record->desc.owner, hit))
+                                 ray, holdsStart, record->id, record->owner, hit))
                     return report(hit, *record, hit.fraction);
                   return maxFraction;
                 });
@@ -132,7 +132,7 @@ void WorldQuery::Gather(RayScope& scope) const {
                 if (!record) return;
                 scope.candidates.push_back({fixture.GetShape(), FixtureProbe::TransformOf(*record),
                                             kept.lowerBound, kept.upperBound, record->id,
-                                            record->desc.owner, record->serial});
+                                            record->owner, record->serial});
               });
 }
 
@@ -211,7 +211,7 @@ void WorldQuery::CircleHits(b2Vec2 origin, float radius, b2Vec2 direction, float
     SweepHit sweep;
     if (distance > 0 &&
         FixtureProbe::SweepCircle(fixture, xf, origin, direction, radius, distance, sweep))
-      hits.push_back({record->id, record->desc.owner, ToVec(sweep.point), ToVec(sweep.normal),
+      hits.push_back({record->id, record->owner, ToVec(sweep.point), ToVec(sweep.normal),
                       sweep.distance, sweep.distance / distance});
   });
   KeepNearestPerShape(hits, from);
