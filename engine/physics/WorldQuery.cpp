@@ -147,21 +147,28 @@ bool WorldQuery::ScopedRayHit(const RayScope& scope, b2Vec2 origin, b2Vec2 direc
   const b2Vec2 d = input.p2 - input.p1;
   best.reset();
   uint64_t bestSerial = 0;
-  bool tied = false;  // two fixtures of the best shape at its distance: the walk's order decides
+  // Hits at the best distance that the walk's order would decide between: two fixtures of one
+  // shape, or fractions that differ but round to the same distance (the walk's cut at the
+  // smaller one would drop the other).
+  bool tied = false;
   for (const RayScope::Candidate& c : scope.candidates) {
     if (!SegmentMeets(c.lower, c.upper, input.p1, d, input.maxFraction)) continue;
     RayHit hit;
     if (!FixtureHit(*c.shape, c.xf, input, ray, Holds(c.lower, c.upper, origin), c.id, c.owner,
                     hit))
       continue;
-    if (best && hit.distance == best->distance && c.serial == bestSerial) tied = true;
-    bool nearer = !best || hit.distance < best->distance ||
-                  (hit.distance == best->distance && c.serial < bestSerial);
-    if (!nearer) continue;
-    best = hit;
-    bestSerial = c.serial;
-    tied = false;
-    input.maxFraction = hit.fraction;
+    if (best && hit.distance == best->distance) {
+      if (c.serial == bestSerial || hit.fraction != best->fraction) tied = true;
+      if (c.serial < bestSerial) {
+        best = hit;
+        bestSerial = c.serial;
+      }
+    } else if (!best || hit.distance < best->distance) {
+      best = hit;
+      bestSerial = c.serial;
+      tied = false;
+    }
+    input.maxFraction = std::min(input.maxFraction, hit.fraction);
   }
   if (tied) return false;
   // Every shape the ray meets before its answer lies in the area, so it was gathered.
