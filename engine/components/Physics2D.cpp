@@ -46,6 +46,22 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, Lay
   return hit ? Convert(*p, *hit) : RaycastHit2D{};
 }
 
+Physics2D::RaycastScope::RaycastScope(Vec2 lower_, Vec2 upper_, LayerMask mask_,
+                                      const Collider2D* ignore_)
+    : lower(lower_), upper(upper_), mask(mask_), ignore(ignore_) {
+  if (PhysicsEngine* p = Ready()) p->World().ScopeRays(scope, lower, upper, Filter(mask, ignore));
+}
+
+RaycastHit2D Physics2D::RaycastScope::Raycast(Vec2 origin, Vec2 direction, float distance) {
+  PhysicsEngine* p = Ready();
+  if (!p) return {};
+  // The caster's collider may have been rebuilt since: its shape is read again, as Raycast does.
+  QueryFilter filter = Filter(mask, ignore);
+  if (!(filter == scope.Filter())) p->World().ScopeRays(scope, lower, upper, filter);
+  auto hit = p->World().RayCast(scope, origin, direction, distance);
+  return hit ? Convert(*p, *hit) : RaycastHit2D{};
+}
+
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                                 LayerMask mask, const Collider2D* ignore) {
   PhysicsEngine* p = Ready();

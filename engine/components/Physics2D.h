@@ -9,6 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/physics/RayScope.h"
 
 namespace fen {
 
@@ -31,6 +32,22 @@ class Physics2D {
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                               LayerMask mask = {kAllLayers},
                                               const Collider2D* ignore = nullptr);
+  // Many rays from around one small area with one mask and caster (a mover's probes around its
+  // box, lower to upper corner): the shapes they could meet are gathered once, and each ray is
+  // cast against those alone where that gives Raycast's answer, else as Raycast. Valid for the
+  // rays of one moment: whatever moves in between is seen as Raycast would see it.
+  class RaycastScope final {
+   public:
+    RaycastScope(Vec2 lower, Vec2 upper, LayerMask mask = {kAllLayers},
+                 const Collider2D* ignore = nullptr);
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance);
+
+   private:
+    Vec2 lower, upper;
+    LayerMask mask;
+    const Collider2D* ignore;
+    RayScope scope;
+  };
   static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                  LayerMask mask = {kAllLayers}, const Collider2D* ignore = nullptr);
   static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,

@@ -29,7 +29,8 @@ class BoxGrid final {
   void Move(int32_t handle, const b2AABB& box);
   bool Empty() const { return live == 0; }
 
-  // Calls f(data) once for every box overlapping `box`.
+  // Calls f(data) once for every box overlapping `box`; an f taking a second argument is also
+  // given the box as kept (padded).
   template <typename F>
   void Query(const b2AABB& box, F&& f) const {
     NextStamp();
@@ -37,7 +38,11 @@ class BoxGrid final {
       const Item& item = items[handle];
       if (item.stamp == stamp) return;
       item.stamp = stamp;
-      if (b2TestOverlap(item.box, box)) f(item.data);
+      if (!b2TestOverlap(item.box, box)) return;
+      if constexpr (std::is_invocable_v<F&, const void*, const b2AABB&>)
+        f(item.data, item.box);
+      else
+        f(item.data);
     };
     for (int32_t handle : oversized) visit(handle);
     // A box away from everything held in cells (a crowd far from a layer's few shapes) looks

@@ -13,17 +13,20 @@ uint64_t LayerGrids::GroupsOf(uint32_t mask, bool triggers) {
 }
 
 int32_t LayerGrids::Insert(int group, const b2AABB& box, const b2Fixture* fixture) {
+  ++changes;
   if (!grids[group]) grids[group] = std::make_unique<BoxGrid>(kCellSize);
   occupied |= uint64_t(1) << group;
   return grids[group]->Insert(box, fixture);
 }
 
 void LayerGrids::Remove(int group, int32_t handle) {
+  ++changes;
   grids[group]->Remove(handle);
   if (grids[group]->Empty()) occupied &= ~(uint64_t(1) << group);
 }
 
 void LayerGrids::Move(int group, int32_t handle, const b2AABB& box) {
+  ++changes;
   grids[group]->Move(handle, box);
 }
 

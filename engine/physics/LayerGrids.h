@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/physics/BoxGrid.h"
 
@@ -28,13 +29,22 @@ class LayerGrids final {
   void Remove(int group, int32_t handle);
   void Move(int group, int32_t handle, const b2AABB& box);
 
-  // Calls f(fixture) for each fixture of `groups` whose box overlaps `box`, once.
+  // Calls f(fixture) for each fixture of `groups` whose box overlaps `box`, once; an f taking a
+  // second argument is also given the fixture's box in its grid.
   template <typename F>
   void Query(uint64_t groups, const b2AABB& box, F&& f) const {
     for (uint64_t left = groups & occupied; left; left &= left - 1)
-      grids[Lowest(left)]->Query(
-          box, [&](const void* data) { f(*static_cast<const b2Fixture*>(data)); });
+      grids[Lowest(left)]->Query(box, [&](const void* data, const b2AABB& kept) {
+        if constexpr (std::is_invocable_v<F&, const b2Fixture&, const b2AABB&>)
+          f(*static_cast<const b2Fixture*>(data), kept);
+        else
+          f(*static_cast<const b2Fixture*>(data));
+      });
   }
+
+  // Counts every insert, removal and move, so a caller holding fixtures found earlier can tell
+  // whether they may have changed.
+  uint64_t Changes() const { return changes; }
 
   // Walks the segment p1-p2 through the grids of `groups` with one shared cut (see
   // BoxGrid::RayCast): f(fixture, maxFraction, holdsStart) returns the fraction to cut at;
@@ -57,6 +67,7 @@ class LayerGrids final {
 
   std::array<std::unique_ptr<BoxGrid>, kGroups> grids;
   uint64_t occupied = 0;  // groups whose grid holds a fixture
+  uint64_t changes = 0;
 };
 
 }  // namespace fen

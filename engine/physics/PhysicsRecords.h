@@ -16,8 +16,9 @@ class b2Joint;
 
 namespace fen {
 
-// The fields every query and trigger pass reads come first, so that a candidate shape costs
-// one or two cache lines rather than one per field.
+// The fields every query, move and trigger pass reads come first and together (about three
+// cache lines), so that a candidate shape or a walker's own shape costs few lines rather than one
+// per field; `desc` and the rest follow.
 struct ShapeRecord {
   ShapeId id;
   uint64_t serial = 0;     // creation order: overlaps and trigger pairs are sorted by it
@@ -32,6 +33,7 @@ struct ShapeRecord {
   b2Transform placement;
   int queryGroup = 0;
   bool hostBehind = false;
+  bool trigger = false;  // desc.trigger, kept here by SetDesc
   // A shape of one polygon (a mover's box) keeps its vertices' box in its body's frame: while
   // unrotated, its world box comes from here, without reading the cold Box2D fixture.
   struct LocalBox {
@@ -39,13 +41,19 @@ struct ShapeRecord {
     float radius = 0;  // the polygon's collision skin
     bool valid = false;
   } localBox;
-  InlineList<b2Fixture*, 1> fixtures;  // empty while disabled or scaled to nothing
-  ShapeDesc desc;
-  InlineList<int32_t, 1> queryProxies;    // the fixtures in the query grid of `queryGroup`
-  InlineList<int32_t, 1> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
+  InlineList<b2Fixture*, 1> fixtures;   // empty while disabled or scaled to nothing
+  InlineList<int32_t, 1> queryProxies;  // the fixtures in the query grid of `queryGroup`
+  uint64_t owner = 0;                   // desc.owner, kept here by SetDesc
   Pose pose;
+  ShapeDesc desc;                         // set through SetDesc only
+  InlineList<int32_t, 1> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
   bool OnRigidBody() const { return !body.IsNull(); }
   bool Parked() const { return rigid && host != rigid; }
+  void SetDesc(const ShapeDesc& d) {
+    desc = d;
+    trigger = d.trigger;
+    owner = d.owner;
+  }
 };
 
 struct BodyRecord {

@@ -81,6 +81,7 @@ struct QueryFilter {
     f.ignoreBody = body;
     return f;
   }
+  constexpr bool operator==(const QueryFilter&) const = default;
 };
 
 // One hit of a ray or circle cast. A cast that starts inside (or, for circles, overlapping) a

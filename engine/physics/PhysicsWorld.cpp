@@ -201,6 +201,7 @@ void PhysicsWorld::Step(float dt) {
   if (!(Finite(dt) && dt > 0))
     return Error("Step", "time step " + std::to_string(dt) + " must be > 0");
   world->Step(dt, kVelocityIterations, kPositionIterations);
+  ++steps;
   // A body that fell asleep in this step still moved in it, so sleeping ones are followed too;
   // one still where its shapes were last indexed (a crowd of walkers moved by code between
   // steps) needs nothing.
@@ -226,7 +227,7 @@ void PhysicsWorld::CollectTriggerPairs() {
     for (ShapeId id : body.shapes) {
       const ShapeRecord& shape = *shapes.Find(id);
       for (const b2Fixture* fixture : shape.fixtures) {
-        if (shape.desc.trigger)
+        if (shape.trigger)
           PairWithAnything(shape, *fixture);
         else
           PairWithBodylessTriggers(shape, *fixture);
@@ -242,7 +243,7 @@ void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture&
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
     if (otherShape.body == trigger.body) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
-    if (otherShape.desc.trigger && otherShape.OnRigidBody() && otherShape.serial < trigger.serial)
+    if (otherShape.trigger && otherShape.OnRigidBody() && otherShape.serial < trigger.serial)
       return;
     if (FixtureProbe::Overlaps(fixture, xf, other, FixtureProbe::TransformOf(otherShape)))
       triggers.Add(trigger, otherShape);
@@ -541,7 +542,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId bodyId, const ShapeDesc& desc, const Po
   if (!bodyId.IsNull() && !(body = FindBody(bodyId, "CreateShape"))) return {};
   ShapeRecord record;
   record.serial = nextSerial++;
-  record.desc = desc;
+  record.SetDesc(desc);
   record.pose = pose;
   record.body = bodyId;
   if (body) {
@@ -626,7 +627,7 @@ void PhysicsWorld::SetShapeDesc(ShapeId id, const ShapeDesc& desc) {
   ShapeRecord* shape = FindShape(id, "SetShapeDesc");
   if (!shape) return;
   if (std::string why = ValidateShape(desc); !why.empty()) return Error("SetShapeDesc", why);
-  shape->desc = desc;
+  shape->SetDesc(desc);
   RebuildFixtures(*shape);
 }
 
@@ -637,7 +638,7 @@ const ShapeDesc* PhysicsWorld::GetShapeDesc(ShapeId id) const {
 
 uint64_t PhysicsWorld::GetShapeOwner(ShapeId id) const {
   ShapeRecord* shape = FindShape(id, "GetShapeOwner");
-  return shape ? shape->desc.owner : 0;
+  return shape ? shape->owner : 0;
 }
 
 BodyId PhysicsWorld::GetShapeBody(ShapeId id) const {
@@ -895,20 +896,55 @@ void PhysicsWorld::RecordRay(const CastInput& cast, bool hit) const {
       {ToVec(cast.origin), ToVec(cast.origin + cast.distance * cast.direction), hit});
 }
 
+std::optional<RayHit> PhysicsWorld::FirstHit(const CastInput& cast,
+                                             const QueryFilter& filter) const {
+  WorldQuery query(queryGrids, shapes, filter);
+  if (cast.distance > 0) return query.FirstRayHit(cast.origin, cast.direction, cast.distance);
+  std::vector<RayHit> hits;
+  query.PointHits(cast.origin, cast.direction, hits);
+  SortHits(hits);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
 std::optional<RayHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float distance,
                                             const QueryFilter& filter) const {
   std::optional<CastInput> cast = CheckCast("RayCast", origin, direction, distance, nullptr);
   if (!cast) return std::nullopt;
+  std::optional<RayHit> hit = FirstHit(*cast, filter);
+  RecordRay(*cast, hit.has_value());
+  return hit;
+}
+
+void PhysicsWorld::ScopeRays(RayScope& scope, Vec2 lower, Vec2 upper,
+                             const QueryFilter& filter) const {
+  scope.world = nullptr;
+  scope.candidates.clear();
+  scope.filter = filter;
+  if (!Finite(lower) || !Finite(upper) || lower.x > upper.x || lower.y > upper.y)
+    return Error("ScopeRays", "area from " + Format(lower) + " to " + Format(upper) +
+                                  " is not finite or upside down");
+  scope.lower = ToB2(lower);
+  scope.upper = ToB2(upper);
+  scope.world = this;
+  scope.changes = QueryChanges();
+  WorldQuery(queryGrids, shapes, scope.filter).Gather(scope);
+}
+
+std::optional<RayHit> PhysicsWorld::RayCast(RayScope& scope, Vec2 origin, Vec2 direction,
+                                            float distance) const {
+  std::optional<CastInput> cast = CheckCast("RayCast", origin, direction, distance, nullptr);
+  if (!cast) return std::nullopt;
   std::optional<RayHit> hit;
-  WorldQuery query(queryGrids, shapes, filter);
-  if (cast->distance > 0) {
-    hit = query.FirstRayHit(cast->origin, cast->direction, cast->distance);
-  } else {
-    std::vector<RayHit> hits;
-    query.PointHits(cast->origin, cast->direction, hits);
-    SortHits(hits);
-    if (!hits.empty()) hit = hits.front();
+  bool answered = false;
+  if (cast->distance > 0 && scope.world == this) {
+    if (scope.changes != QueryChanges()) {
+      scope.changes = QueryChanges();
+      WorldQuery(queryGrids, shapes, scope.filter).Gather(scope);
+    }
+    answered = WorldQuery::ScopedRayHit(scope, cast->origin, cast->direction, cast->distance, hit);
   }
+  if (!answered) hit = FirstHit(*cast, scope.filter);
   RecordRay(*cast, hit.has_value());
   return hit;
 }

@@ -18,6 +18,7 @@
 #include "engine/physics/BoxGrid.h"
 #include "engine/physics/LayerGrids.h"
 #include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/RayScope.h"
 #include "engine/physics/TriggerTracker.h"
 
 class b2ContactFilter;
@@ -113,6 +114,15 @@ class PhysicsWorld final {
                                 const QueryFilter& filter = {}) const;
   std::vector<RayHit> RayCastAll(Vec2 origin, Vec2 direction, float distance,
                                  const QueryFilter& filter = {}) const;
+  // A batch of rays from around one small area (a mover's probes): gathers once into `scope`
+  // the shapes of `filter` whose boxes meet the area from `lower` to `upper`. A lower corner
+  // beyond the upper one or a number that is not finite logs an error; the scope then answers
+  // every ray by the plain walk.
+  void ScopeRays(RayScope& scope, Vec2 lower, Vec2 upper, const QueryFilter& filter = {}) const;
+  // RayCast with the scope's filter, same answers: a ray that meets no shape before it leaves
+  // the area, and anything after the shapes changed (a move, a step, a shape added or removed),
+  // are answered by the plain walk or a new gathering.
+  std::optional<RayHit> RayCast(RayScope& scope, Vec2 origin, Vec2 direction, float distance) const;
   std::optional<RayHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                    const QueryFilter& filter = {}) const;
   std::vector<RayHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
@@ -141,6 +151,9 @@ class PhysicsWorld final {
   std::optional<CastInput> CheckCast(const char* query, Vec2 origin, Vec2 direction, float distance,
                                      const float* radius) const;
   std::vector<RayHit> CastAll(const CastInput& cast, const float* radius, bool firstOnly) const;
+  std::optional<RayHit> FirstHit(const CastInput& cast, const QueryFilter& filter) const;
+  // Counts what may change the queries' answers: the grids' changes and the steps.
+  uint64_t QueryChanges() const { return queryGrids.Changes() + steps; }
   void SortHits(std::vector<RayHit>& hits) const;
   void RecordRay(const CastInput& cast, bool hit) const;
 
@@ -180,6 +193,7 @@ class PhysicsWorld final {
   mutable BodyTable bodies;
   mutable SpringTable springs;
   uint64_t nextSerial = 1;
+  uint64_t steps = 0;
   TriggerTracker triggers;
   bool debugRecording = false;
   int dynamicBodies = 0;  // moving static geometry needs to wake bodies only when there are some

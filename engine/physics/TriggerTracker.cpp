@@ -7,8 +7,7 @@ namespace fen {
 void TriggerTracker::Add(const ShapeRecord& x, const ShapeRecord& y) {
   const ShapeRecord& first = x.serial < y.serial ? x : y;
   const ShapeRecord& second = x.serial < y.serial ? y : x;
-  current.push_back(
-      {first.serial, second.serial, first.id, second.id, first.desc.owner, second.desc.owner});
+  current.push_back({first.serial, second.serial, first.id, second.id, first.owner, second.owner});
 }
 
 const std::vector<TriggerEvent>& TriggerTracker::EndPass() {

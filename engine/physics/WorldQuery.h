@@ -12,6 +12,8 @@
 
 namespace fen {
 
+class RayScope;
+
 class WorldQuery final {
  public:
   WorldQuery(const LayerGrids& grids, const ShapeTable& shapes, const QueryFilter& filter);
@@ -19,6 +21,13 @@ class WorldQuery final {
   // Nearest hit of the segment origin + [0, distance] * direction; a shape holding the origin
   // is hit at distance 0.
   std::optional<RayHit> FirstRayHit(b2Vec2 origin, b2Vec2 direction, float distance) const;
+  // Keeps in `scope` the fixtures of the filter's grids whose boxes meet its area.
+  void Gather(RayScope& scope) const;
+  // FirstRayHit of the segment answered from a scope's fixtures alone, when that is sure to be
+  // FirstRayHit's own answer: false when the segment leaves the area before its answer (a shape
+  // not gathered could come first), or two fixtures of one shape tie for it.
+  static bool ScopedRayHit(const RayScope& scope, b2Vec2 origin, b2Vec2 direction, float distance,
+                           std::optional<RayHit>& hit);
   // Every shape the segment touches, one hit each (its nearest), unsorted.
   void AllRayHits(b2Vec2 origin, b2Vec2 direction, float distance, std::vector<RayHit>& hits) const;
   // Every shape holding `point`, as distance-0 hits facing -direction.

@@ -1,5 +1,6 @@
 #include "game/player/Controller2D.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -76,18 +77,25 @@ void Controller2D::Move(Vec3 velocity, Vec2 input, bool standingOnPlatform) {
   collisions.velocityOld = velocity;
   playerInput = input;
   if (velocity.x != 0) collisions.faceDir = int(Sign(velocity.x));
-  if (velocity.y < 0) DescendSlope(velocity);
+  // Every probe starts on the inset box and reaches out by at most the move and the longest
+  // fixed probe, unless a slope steepens the move on the way (such a ray is cast as usual).
+  float reach = std::fabs(velocity.x) + std::fabs(velocity.y) +
+                std::max(kRestingProbe, checkGroundAheadLength) + kSkin;
+  Vec2 pad(reach, reach);
+  Physics2D::RaycastScope rays(raycastOrigins.bottomLeft - pad, raycastOrigins.topRight + pad,
+                               collisionMask);
+  if (velocity.y < 0) DescendSlope(velocity, rays);
   if (HandlePhysic) {
     // Always, so that a wall right ahead is reported even when standing still.
-    HorizontalCollisions(velocity);
-    if (velocity.y != 0) VerticalCollisions(velocity);
+    HorizontalCollisions(velocity, rays);
+    if (velocity.y != 0) VerticalCollisions(velocity, rays);
   }
-  CheckGroundedAhead();
+  CheckGroundedAhead(rays);
   transform().SetPosition(transform().Position() + velocity);
   if (standingOnPlatform) collisions.below = true;
 }
 
-void Controller2D::HorizontalCollisions(Vec3& velocity) {
+void Controller2D::HorizontalCollisions(Vec3& velocity, Physics2D::RaycastScope& rays) {
   if (horizontalRayCount < 1) return;
   float directionX = float(collisions.faceDir);
   float rayLength = std::fabs(velocity.x) + kSkin;
@@ -96,7 +104,7 @@ void Controller2D::HorizontalCollisions(Vec3& velocity) {
   for (int i = 0; i < horizontalRayCount; ++i) {
     Vec2 origin = directionX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
     origin += kUp * (horizontalRaySpacing * float(i));
-    RaycastHit2D hit = Physics2D::Raycast(origin, kRight * directionX, rayLength, collisionMask);
+    RaycastHit2D hit = rays.Raycast(origin, kRight * directionX, rayLength);
     if (!hit || hit.distance == 0) continue;
 
     float slopeAngle = SlopeAngle(hit.normal);
@@ -138,11 +146,10 @@ void Controller2D::ClimbSlope(Vec3& velocity, float slopeAngle) {
   collisions.slopeAngle = slopeAngle;
 }
 
-void Controller2D::DescendSlope(Vec3& velocity) {
+void Controller2D::DescendSlope(Vec3& velocity, Physics2D::RaycastScope& rays) {
   float directionX = Sign(velocity.x);
   Vec2 origin = directionX == -1 ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-  RaycastHit2D hit =
-      Physics2D::Raycast(origin, -kUp, std::numeric_limits<float>::infinity(), collisionMask);
+  RaycastHit2D hit = rays.Raycast(origin, -kUp, std::numeric_limits<float>::infinity());
   if (!hit) return;
   float slopeAngle = SlopeAngle(hit.normal);
   if (slopeAngle == 0 || slopeAngle > maxDescendAngle) return;
@@ -170,7 +177,7 @@ bool Controller2D::PassesOneWay(float distance, float velocityYAtStart) {
   return false;
 }
 
-void Controller2D::VerticalCollisions(Vec3& velocity) {
+void Controller2D::VerticalCollisions(Vec3& velocity, Physics2D::RaycastScope& rays) {
   bool downwardOnly = SceneRules::DownwardOnlyCeilings();
   float velocityYAtStart = velocity.y;
   if (!downwardOnly || velocity.y < 0) {
@@ -181,7 +188,7 @@ void Controller2D::VerticalCollisions(Vec3& velocity) {
       Vec2 origin = fromBottom ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
       // Cast from where the box will be after its sideways correction.
       origin += kRight * (verticalRaySpacing * float(i) + velocity.x);
-      RaycastHit2D hit = Physics2D::Raycast(origin, kUp * directionY, rayLength, collisionMask);
+      RaycastHit2D hit = rays.Raycast(origin, kUp * directionY, rayLength);
       if (!hit) continue;
       if (IsOneWay(hit) && PassesOneWay(hit.distance, velocityYAtStart)) continue;
       velocity.y = (hit.distance - kSkin) * directionY;
@@ -192,18 +199,18 @@ void Controller2D::VerticalCollisions(Vec3& velocity) {
       if (!downwardOnly) collisions.above = directionY == 1;
     }
   }
-  CheckSlopeChange(velocity);
+  CheckSlopeChange(velocity, rays);
 }
 
 // While climbing, a different slope just ahead stops the box where it begins; the next move
 // climbs it at its own angle.
-void Controller2D::CheckSlopeChange(Vec3& velocity) {
+void Controller2D::CheckSlopeChange(Vec3& velocity, Physics2D::RaycastScope& rays) {
   if (!collisions.climbingSlope) return;
   float directionX = Sign(velocity.x);
   float rayLength = std::fabs(velocity.x) + kSkin;
   Vec2 origin = (directionX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) +
                 kUp * velocity.y;
-  RaycastHit2D hit = Physics2D::Raycast(origin, kRight * directionX, rayLength, collisionMask);
+  RaycastHit2D hit = rays.Raycast(origin, kRight * directionX, rayLength);
   if (!hit) return;
   float slopeAngle = SlopeAngle(hit.normal);
   if (slopeAngle == collisions.slopeAngle) return;
@@ -211,10 +218,9 @@ void Controller2D::CheckSlopeChange(Vec3& velocity) {
   collisions.slopeAngle = slopeAngle;
 }
 
-void Controller2D::CheckGroundedAhead() {
+void Controller2D::CheckGroundedAhead(Physics2D::RaycastScope& rays) {
   Vec2 origin = collisions.faceDir == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
-  if (Physics2D::Raycast(origin, -kUp, checkGroundAheadLength, collisionMask))
-    collisions.isGrounedAhead = true;
+  if (rays.Raycast(origin, -kUp, checkGroundAheadLength)) collisions.isGrounedAhead = true;
 }
 
 void Controller2D::ResetFallingThroughPlatform() {

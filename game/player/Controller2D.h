@@ -44,12 +44,13 @@ class Controller2D final : public RaycastController {
   void ResetFallingThroughPlatform();
 
  private:
-  void HorizontalCollisions(Vec3& velocity);
-  void VerticalCollisions(Vec3& velocity);
+  // One move's rays all start on the box and most end near it, so they share one scope.
+  void HorizontalCollisions(Vec3& velocity, Physics2D::RaycastScope& rays);
+  void VerticalCollisions(Vec3& velocity, Physics2D::RaycastScope& rays);
   void ClimbSlope(Vec3& velocity, float slopeAngle);
-  void DescendSlope(Vec3& velocity);
-  void CheckSlopeChange(Vec3& velocity);
-  void CheckGroundedAhead();
+  void DescendSlope(Vec3& velocity, Physics2D::RaycastScope& rays);
+  void CheckSlopeChange(Vec3& velocity, Physics2D::RaycastScope& rays);
+  void CheckGroundedAhead(Physics2D::RaycastScope& rays);
   // Whether a one-way platform hit lets the box through; may start a drop-through.
   bool PassesOneWay(float distance, float velocityYAtStart);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -92,6 +94,35 @@ TEST_F(PhysicsComponentsTest, CastsCanLeaveOutTheCastersOwnCollider) {
       other);
   EXPECT_EQ(fen::Physics2D::RaycastAll({0.2f, 0}, {1, 0}, 10, enemies, own).size(), 1u);
   EXPECT_EQ(fen::Physics2D::CircleCastAll({0.2f, 0}, 0.1f, {1, 0}, 10, enemies, own).size(), 1u);
+}
+
+// A mover's scope is taken once a move, but what moves or is rebuilt between its rays is seen.
+TEST_F(PhysicsComponentsTest, ARaycastScopeSeesMovesAndRebuildsBetweenItsRays) {
+  auto* self = Box("self", {0, 0}, {1, 1}, false, "Enemies");
+  auto* wall = Box("wall", {1, 0}, {0.2f, 1}, false, "Enemies");
+  auto* own = self->GetComponent<fen::BoxCollider2D>();
+  fen::LayerMask enemies = fen::Layers::GetMask({"Enemies"});
+  fen::Physics2D::RaycastScope rays({-1, -1}, {2, 1}, enemies, own);
+  auto hit = rays.Raycast({0.2f, 0}, {1, 0}, 1);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->Object(), wall);
+  EXPECT_NEAR(hit.distance, 0.7f, 1e-4);
+
+  wall->transform().SetPosition({0.6f, 0, 0});
+  hit = rays.Raycast({0.2f, 0}, {1, 0}, 1);
+  ASSERT_TRUE(hit) << "moved by code after the scope was taken";
+  EXPECT_NEAR(hit.distance, 0.3f, 1e-4);
+
+  own->size = {1.5f, 1.5f};
+  own->Refresh();
+  hit = rays.Raycast({0.2f, 0}, {1, 0}, 1);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->Object(), wall) << "the caster's rebuilt collider is still left out";
+
+  wall->SetActive(false);
+  EXPECT_FALSE(rays.Raycast({0.2f, 0}, {1, 0}, 1));
+  EXPECT_FALSE(rays.Raycast({0.2f, 0}, {1, 0}, std::numeric_limits<float>::infinity()))
+      << "leaving the area: nothing beyond";
 }
 
 TEST_F(PhysicsComponentsTest, TriggerEnterStayExitAndExitOnDisableDeactivateDestroy) {
