@@ -6,7 +6,8 @@
 // over every core but one, the drawing thread helping while it waits.
 //
 //   fennick_artcost [--repeat N] [--scene NAME]... [--first] [--against CONTENT_DIR]
-//   fennick_artcost --file PATH --scale S [--repeat N]
+//   fennick_artcost --file PATH --scale S [--repeat N] [--against CONTENT_DIR_OR_FILE]
+//   fennick_artcost --compare-png A B
 // --against compares each file's pixels with the file of that name in another content folder
 // (the art before a change), so a cheaper drawing can be shown to look the same.
 #include <SDL.h>
@@ -36,6 +37,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/gfx/PngFile.h"
 #include "engine/gfx/RasterCache.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SpriteGeometry.h"
@@ -106,6 +108,13 @@ struct Difference {
   bool ok = false;
 };
 
+Difference CompareSurfaces(SDL_Surface* pa, SDL_Surface* pb);
+
+std::string Describe(const Difference& d) {
+  return "differs by up to " + std::to_string(d.largest) + ", " + std::to_string(d.over) + " of " +
+         std::to_string(d.pixels) + " pixels by more than 8";
+}
+
 Difference Compare(const std::string& path, const std::string& other, float scale) {
   Difference d;
   std::string error;
@@ -117,7 +126,16 @@ Difference Compare(const std::string& path, const std::string& other, float scal
   int h = std::max(1, int(std::lround(art.y * scale)));
   SDL_Surface* pa = a->Render(w, h, error);
   SDL_Surface* pb = b->Render(w, h, error);
-  if (pa && pb) {
+  d = CompareSurfaces(pa, pb);
+  if (pa) SDL_FreeSurface(pa);
+  if (pb) SDL_FreeSurface(pb);
+  return d;
+}
+
+Difference CompareSurfaces(SDL_Surface* pa, SDL_Surface* pb) {
+  Difference d;
+  if (pa && pb && pa->w == pb->w && pa->h == pb->h) {
+    const int w = pa->w, h = pa->h;
     for (int y = 0; y < h; ++y) {
       auto* ra =
           reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(pa->pixels) + y * pa->pitch);
@@ -138,6 +156,25 @@ Difference Compare(const std::string& path, const std::string& other, float scal
     d.pixels = long(w) * h;
     d.ok = true;
   }
+  return d;
+}
+
+// Two screenshots (PNG) compared as Compare does, in ARGB8888.
+Difference ComparePngs(const std::string& a, const std::string& b) {
+  auto load = [](const std::string& path) -> SDL_Surface* {
+    std::string error;
+    SDL_Surface* loaded = fen::PngFile::Load(path, error);
+    if (!loaded) {
+      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+      return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return argb;
+  };
+  SDL_Surface* pa = load(a);
+  SDL_Surface* pb = load(b);
+  Difference d = CompareSurfaces(pa, pb);
   if (pa) SDL_FreeSurface(pa);
   if (pb) SDL_FreeSurface(pb);
   return d;
@@ -291,10 +328,7 @@ void Report(const char* scene, const SceneArt& art, int repeat, bool onlyFirst,
     char raster[32];
     std::snprintf(raster, sizeof raster, "%dx%d", r.cost.width, r.cost.height);
     std::string change;
-    if (r.difference.ok)
-      change = "  (differs by up to " + std::to_string(r.difference.largest) + ", " +
-               std::to_string(r.difference.over) + " of " + std::to_string(r.difference.pixels) +
-               " pixels by more than 8)";
+    if (r.difference.ok) change = "  (" + Describe(r.difference) + ")";
     std::printf("%8.2f %8.2f %8.2f  %-5s %11s %6d %5d %5d  %s%s\n", ms, r.cost.openMs,
                 r.cost.paintMs, r.first ? "first" : "", raster, shapes, gradients, opacities,
                 Short(r.path).c_str(), change.c_str());
@@ -306,7 +340,9 @@ int Usage() {
   std::fprintf(stderr,
                "usage: fennick_artcost [--repeat N] [--scene NAME]... [--first] "
                "[--against CONTENT_DIR]\n"
-               "       fennick_artcost --file PATH --scale S [--repeat N]\n");
+               "       fennick_artcost --file PATH --scale S [--repeat N] "
+               "[--against CONTENT_DIR_OR_FILE]\n"
+               "       fennick_artcost --compare-png A B\n");
   return 2;
 }
 
@@ -327,7 +363,12 @@ int main(int argc, char** argv) {
       scenes.push_back(argv[++i]);
     else if (a == "--against" && more)
       against = argv[++i];
-    else if (a == "--first")
+    else if (a == "--compare-png" && i + 2 < argc) {
+      Difference d = ComparePngs(argv[i + 1], argv[i + 2]);
+      if (!d.ok) return 1;
+      std::printf("%s\n", Describe(d).c_str());
+      return 0;
+    } else if (a == "--first")
       onlyFirst = true;
     else if (a == "--file" && more)
       file = argv[++i];
@@ -341,8 +382,20 @@ int main(int argc, char** argv) {
     if (!(scale > 0)) return Usage();
     Cost c = Measure(file, scale, repeat);
     if (!c.ok) return 1;
-    std::printf("%8.2f ms (open %.2f, paint %.2f) %dx%d %s\n", c.openMs + c.paintMs, c.openMs,
-                c.paintMs, c.width, c.height, file.c_str());
+    std::string change;
+    if (!against.empty()) {
+      // A folder holds the same file under the same name below the content folder.
+      std::string other = std::filesystem::is_directory(against)
+                              ? against + "/" +
+                                    std::filesystem::relative(std::filesystem::absolute(file),
+                                                              fen::Assets::ContentDir())
+                                        .string()
+                              : against;
+      Difference d = Compare(file, other, scale);
+      change = d.ok ? "  (" + Describe(d) + ")" : "  (cannot compare with " + other + ")";
+    }
+    std::printf("%8.2f ms (open %.2f, paint %.2f) %dx%d %s%s\n", c.openMs + c.paintMs, c.openMs,
+                c.paintMs, c.width, c.height, file.c_str(), change.c_str());
     return 0;
   }
   if (scenes.empty()) scenes.assign(std::begin(kScenes), std::end(kScenes));
