@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace fen {
@@ -42,22 +43,26 @@ bool ReadArtSize(RsvgHandle* handle, Vec2& size) {
 // colour of the painted pixels beside it (still clear): a sprite stretched with filtering then
 // fades its edges into their own colour instead of into black, which drew dark seams and
 // halos wherever a sprite lands a pixel off its art's size. True when every pixel is fully
-// opaque.
-bool CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface* to) {
-  const int w = to->w, h = to->h;
+// opaque. Done in place, row by row: the rows a pixel's neighbours are read from are kept as
+// cairo left them until the row below is done.
+bool Unpremultiply(SDL_Surface* surface) {
+  const int w = surface->w, h = surface->h;
   uint32_t all = 0xff000000u;
   auto row = [&](int y) {
-    return reinterpret_cast<const uint32_t*>(from + size_t(y) * size_t(fromStride));
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       size_t(y) * size_t(surface->pitch));
   };
+  // The row being converted and the one above it, as painted.
+  std::vector<uint32_t> painted(static_cast<size_t>(w)), paintedAbove(static_cast<size_t>(w));
   // Each column's pixel ORed with those above and below it (padded by a clear column on both
   // sides): a clear pixel with nothing painted around it, most of them, is found in one test.
   std::vector<uint32_t> around(size_t(w) + 2, 0);
   for (int y = 0; y < h; ++y) {
-    const uint32_t* src = row(y);
-    const uint32_t* above = y > 0 ? row(y - 1) : nullptr;
+    uint32_t* dst = row(y);
+    std::copy(dst, dst + w, painted.begin());
+    const uint32_t* src = painted.data();
+    const uint32_t* above = y > 0 ? paintedAbove.data() : nullptr;
     const uint32_t* below = y + 1 < h ? row(y + 1) : nullptr;
-    uint32_t* dst =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch);
     for (int x = 0; x < w; ++x)
       around[size_t(x) + 1] = (above ? above[x] : 0) | src[x] | (below ? below[x] : 0);
     for (int x = 0; x < w; ++x) {
@@ -97,6 +102,7 @@ bool CopyUnpremultiplied(const unsigned char* from, int fromStride, SDL_Surface*
       uint32_t b = (p & 0xff) * 255 / a;
       dst[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
+    painted.swap(paintedAbove);
   }
   return all == 0xff000000u;
 }
@@ -239,9 +245,20 @@ SvgDocument::~SvgDocument() {
 }
 
 SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool* opaque) const {
-  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  // Cairo paints straight into the surface handed back (its ARGB32 is the same 32-bit layout as
+  // ARGB8888): one big buffer a paint rather than two, and for the large backgrounds the
+  // kernel's work of handing out fresh pages was as much as the painting.
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::memset(out->pixels, 0, size_t(out->pitch) * size_t(height));
+  cairo_surface_t* canvas = cairo_image_surface_create_for_data(
+      static_cast<unsigned char*>(out->pixels), CAIRO_FORMAT_ARGB32, width, height, out->pitch);
   if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(canvas);
+    SDL_FreeSurface(out);
     error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " canvas";
     return nullptr;
   }
@@ -258,21 +275,15 @@ SDL_Surface* SvgDocument::Render(int width, int height, std::string& error, bool
   GError* gerror = nullptr;
   bool painted = rsvg_handle_render_document(AsHandle(handle_), cr, &viewport, &gerror);
   cairo_destroy(cr);
-  SDL_Surface* out = nullptr;
+  cairo_surface_flush(canvas);
+  cairo_surface_destroy(canvas);  // the pixels stay: they are the surface's
   if (!painted) {
     error = TakeMessage(gerror, "cannot paint SVG");
-  } else {
-    cairo_surface_flush(canvas);
-    out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out) {
-      bool solid = CopyUnpremultiplied(cairo_image_surface_get_data(canvas),
-                                       cairo_image_surface_get_stride(canvas), out);
-      if (opaque) *opaque = solid;
-    } else {
-      error = SDL_GetError();
-    }
+    SDL_FreeSurface(out);
+    return nullptr;
   }
-  cairo_surface_destroy(canvas);
+  bool solid = Unpremultiply(out);
+  if (opaque) *opaque = solid;
   return out;
 }
 

@@ -189,6 +189,23 @@ TEST(ArtRules, ParallaxLayersAreWideAndWrapWithoutASeam) {
   }
 }
 
+TEST(ArtRules, BackgroundsFadeTheirShapesThroughTheirPaints) {
+  // An element's own `opacity` makes librsvg paint it into a layer as big as the whole image
+  // and blend that layer back: on a screen-wide background each faded shape costs a pass over
+  // every pixel, and a scene's first frame waits for its backgrounds. `fill-opacity` and
+  // `stroke-opacity` paint straight onto the canvas.
+  std::vector<std::string> problems;
+  for (const std::string& layer : ContentFiles("art/background", ".svg")) {
+    const std::string text = ReadText(fs::path(kContent) / layer);
+    size_t count = 0;
+    for (size_t at = text.find("opacity="); at != std::string::npos;
+         at = text.find("opacity=", at + 1))
+      if (at > 0 && std::isspace(static_cast<unsigned char>(text[at - 1]))) ++count;
+    if (count > 0) problems.push_back(layer + ": " + std::to_string(count) + " faded elements");
+  }
+  EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
 // ---------------------------------------------------------------- controllers and looks
 
 struct ClipFrames {

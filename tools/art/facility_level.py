@@ -31,7 +31,10 @@ def hall():
                 d.add(circle(x + dx, y, 5, "#48436a"))
     # high windows with a green glow from the plant
     for x in range(60, W, 480):
-        d.add(rect(x, 150, 360, 120, 10, "#355a3a", "#1a1828", 6, opacity=0.9))
+        # The pane and its frame faded apart: one faded shape with both would be painted
+        # through a layer the size of the whole background.
+        d.add(rect(x, 150, 360, 120, 10, "#355a3a", opacity=0.9))
+        d.add(rect(x, 150, 360, 120, 10, None, "#1a1828", 6, opacity=0.9))
         for k in range(1, 4):
             d.add(line(x + 90 * k, 150, x + 90 * k, 270, "#1a1828", 5))
     return d

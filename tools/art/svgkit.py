@@ -53,7 +53,16 @@ def paint(fill=None, stroke=None, width=None, opacity=None, extra=""):
         parts.append(f'stroke-width="{num(width if width is not None else 3)}"')
         parts.append('stroke-linejoin="round" stroke-linecap="round"')
     if opacity is not None:
-        parts.append(f'opacity="{num(opacity) if opacity >= 0.1 else round(opacity, 2)}"')
+        # A shape with only a fill or only a stroke looks the same with the opacity on that
+        # paint, and librsvg then paints it straight onto the canvas: an element's own
+        # `opacity` makes it paint into a canvas-sized layer first and blend that whole layer
+        # back, which made the big background layers slow to rasterise.
+        kind = "opacity"
+        if fill and not stroke:
+            kind = "fill-opacity"
+        elif stroke and not fill:
+            kind = "stroke-opacity"
+        parts.append(f'{kind}="{num(opacity) if opacity >= 0.1 else round(opacity, 2)}"')
     if extra:
         parts.append(extra)
     return " ".join(parts)

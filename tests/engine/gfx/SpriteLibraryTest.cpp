@@ -18,6 +18,8 @@ namespace fen {
 namespace {
 
 using gfxtest::FixtureDir;
+using gfxtest::kBlue;
+using gfxtest::Near;
 
 class SpriteLibraryTest : public ::testing::Test {
  protected:
@@ -119,6 +121,27 @@ TEST(SvgDocumentTest, OpaqueArtCoversEveryEdgePixelAtAnyRoundedSize) {
     EXPECT_EQ(seeThrough, 0) << w << " x " << h;
     SDL_FreeSurface(s);
   }
+}
+
+// Painted art comes back in straight alpha: a faded pixel keeps its own colour, and a clear one
+// takes the colour of the paint around it, weighed by its alpha (a faded red row above, an
+// opaque blue one below), so that filtering fades an edge into its own colour.
+TEST(SvgDocumentTest, AClearPixelTakesTheColourOfThePaintAroundIt) {
+  std::string error;
+  auto svg = SvgDocument::Open(FixtureDir() + "/faded_over_clear.svg", error);
+  ASSERT_NE(svg, nullptr) << error;
+  SDL_Surface* s = svg->Render(4, 3, error);
+  ASSERT_NE(s, nullptr) << error;
+  auto at = [&](int x, int y) {
+    uint32_t p = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+    return Rgba8{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+  };
+  EXPECT_TRUE(Near(at(1, 0), {255, 0, 0, 128}, 2)) << testing::PrintToString(at(1, 0));
+  EXPECT_TRUE(Near(at(1, 2), kBlue, 0)) << testing::PrintToString(at(1, 2));
+  // Three faded red neighbours (alpha 128) and three opaque blue ones: red 3 x 128 and blue
+  // 3 x 255 over a summed alpha of 3 x 383.
+  EXPECT_TRUE(Near(at(1, 1), {85, 0, 170, 0}, 2)) << testing::PrintToString(at(1, 1));
+  SDL_FreeSurface(s);
 }
 
 TEST_F(SpriteLibraryTest, SvgArtIsRasterisedForTheScreenScale) {
