@@ -86,7 +86,6 @@ struct SpriteLibrary::PaintJob {
   RasterCache::Digest key{};
   RasterCache::Lookup lookup;  // the cache's answer, for its owner to settle
   SDL_Surface* painted = nullptr;
-  SDL_Surface* forCache = nullptr;  // a copy for the cache's writer, which frees it
   bool opaque = false;
   std::string error;
 
@@ -95,7 +94,6 @@ struct SpriteLibrary::PaintJob {
   PaintJob& operator=(const PaintJob&) = delete;
   ~PaintJob() {
     if (painted) SDL_FreeSurface(painted);
-    if (forCache) SDL_FreeSurface(forCache);
   }
 
   void Run() {
@@ -115,7 +113,6 @@ struct SpriteLibrary::PaintJob {
     std::unique_ptr<SvgDocument> svg = SvgDocument::Open(path, error);
     if (!svg) return;
     painted = svg->Render(width, height, error, &opaque);
-    if (painted && content) forCache = SDL_DuplicateSurface(painted);
   }
 };
 
@@ -213,10 +210,11 @@ void SpriteLibrary::Collect(ImageRecord& record) {
     ok = record.texture->Adopt(renderer_, raster->Take(), raster->opaque, error, keepPixels_);
   } else if (job->painted) {
     ++rasterCount_;
+    // Once uploaded, the painted pixels go on to the cache's writer: no copy of them is made.
+    SDL_Surface* forCache = nullptr;
     ok = record.texture->Adopt(renderer_, std::exchange(job->painted, nullptr), job->opaque, error,
-                               keepPixels_);
-    if (ok && cache_ && job->forCache)  // the cache takes the copy
-      cache_->Store(job->key, job->art, std::exchange(job->forCache, nullptr), job->opaque);
+                               keepPixels_, cache_ && job->content ? &forCache : nullptr);
+    if (forCache) cache_->Store(job->key, job->art, forCache, job->opaque);  // which frees it
   }
   if (ok) return;
   // Reported as a file that cannot be loaded is; its sprites are already measured, so the
@@ -312,14 +310,13 @@ bool SpriteLibrary::Rasterize(ImageRecord& record, std::string& error) {
   bool opaque = false;
   SDL_Surface* surface = record.svg->Render(size.width, size.height, error, &opaque);
   if (!surface) return false;
-  SDL_Surface* forCache = cache_ && record.content ? SDL_DuplicateSurface(surface) : nullptr;
-  bool ok = record.texture->Adopt(renderer_, surface, opaque, error, keepPixels_);
+  SDL_Surface* forCache = nullptr;
+  bool ok = record.texture->Adopt(renderer_, surface, opaque, error, keepPixels_,
+                                  cache_ && record.content ? &forCache : nullptr);
   ++rasterCount_;
-  if (ok && forCache)  // the cache takes the copy
+  if (forCache)  // the cache frees it
     cache_->Store(RasterCache::KeyOf(*record.content, scale, kMaxTextureSize), art, forCache,
                   opaque);
-  else if (forCache)
-    SDL_FreeSurface(forCache);
   return ok;
 }
 

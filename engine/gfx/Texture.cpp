@@ -54,7 +54,8 @@ void Texture::Install(SDL_Texture* fresh, bool opaque, SDL_Surface* pixels) {
 }
 
 bool Texture::Adopt(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque, std::string& error,
-                    bool keepPixels) {
+                    bool keepPixels, SDL_Surface** handBack) {
+  if (handBack) *handBack = nullptr;
   if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(argb)) {
     if (argb) SDL_FreeSurface(argb);
     error = "not a plain ARGB8888 surface";
@@ -74,8 +75,9 @@ bool Texture::Adopt(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque, std:
     SDL_FreeSurface(argb);
     return false;
   }
+  if (handBack) *handBack = keepPixels ? SDL_DuplicateSurface(argb) : argb;
   if (!keepPixels) {
-    SDL_FreeSurface(argb);
+    if (!handBack) SDL_FreeSurface(argb);
     argb = nullptr;
   }
   Install(fresh, opaque, argb);

@@ -24,9 +24,11 @@ class Texture {
               bool keepPixels = false);
   // The same for an ARGB8888 surface whose opacity is known, which the texture takes: kept as
   // the in-memory copy with `keepPixels`, freed otherwise (also on failure). One copy of the
-  // pixels, into the renderer's texture, and no pass over them to find their opacity.
+  // pixels, into the renderer's texture, and no pass over them to find their opacity. With
+  // `handBack`, a successful upload hands the pixels back to the caller (for the raster cache's
+  // writer) rather than freeing them: the surface itself, or a copy when the texture keeps it.
   bool Adopt(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque, std::string& error,
-             bool keepPixels);
+             bool keepPixels, SDL_Surface** handBack = nullptr);
   // The size the pixels will have, for art whose pixels are still being painted: Width and
   // Height answer it until the first upload.
   void Reserve(int width, int height) {

@@ -62,16 +62,27 @@ class RasterCacheTest : public ::testing::Test {
     std::unique_ptr<SpriteLibrary> library;
     const Texture* texture = nullptr;
   };
+  // How a run's library works: a window's keeps no pixels in memory and paints on workers.
+  struct Way {
+    bool keepPixels = true, inBackground = false, cached = true;
+  };
   Run Start(float pixelsPerWorldUnit = 100, const std::string& name = "art.svg") {
+    return Start(pixelsPerWorldUnit, name, Way{});
+  }
+  Run Start(float pixelsPerWorldUnit, const std::string& name, Way way) {
     Run run;
     run.library = std::make_unique<SpriteLibrary>(device->Sdl(), root.string());
-    run.library->SetKeepPixels(true);
+    run.library->SetKeepPixels(way.keepPixels);
     run.library->SetPixelsPerWorldUnit(pixelsPerWorldUnit);
-    run.library->SetRasterCache(std::make_unique<RasterCache>(cacheDir.string(), cacheLimit));
+    if (way.cached)
+      run.library->SetRasterCache(std::make_unique<RasterCache>(cacheDir.string(), cacheLimit));
+    run.library->SetPaintInBackground(way.inBackground);
     const Sprite* sprite = run.library->Get(name);
     EXPECT_FALSE(sprite->placeholder);
+    EXPECT_TRUE(run.library->Ready(*sprite));
     run.texture = sprite->texture;
-    run.library->GetRasterCache()->Flush();  // entries are written on a thread of their own
+    // Entries are written on a thread of their own.
+    if (way.cached) run.library->GetRasterCache()->Flush();
     return run;
   }
 
@@ -103,6 +114,33 @@ TEST_F(RasterCacheTest, ALaterRunTakesTheSamePixelsFromTheCacheWithoutPainting) 
   EXPECT_EQ(second.texture->Width(), 40);
   EXPECT_FALSE(second.texture->Opaque());  // the uncovered strip came back transparent
   EXPECT_EQ(gfxtest::KeptPixels(*second.texture), gfxtest::KeptPixels(*first.texture));
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+// A library hands its painted pixels on to the cache's writer once they are uploaded (a copy
+// of them when it keeps them in memory too): what it stores must be what it painted, however
+// it painted.
+TEST_F(RasterCacheTest, WhatALibraryStoresIsWhatItPaintedHoweverItWorks) {
+  const std::vector<uint8_t> painted =
+      gfxtest::KeptPixels(*Start(100, "art.svg", {.cached = false}).texture);
+  ASSERT_FALSE(painted.empty());
+  const Way ways[] = {{.keepPixels = false, .inBackground = false},
+                      {.keepPixels = false, .inBackground = true},
+                      {.keepPixels = true, .inBackground = false},
+                      {.keepPixels = true, .inBackground = true}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(std::string(way.keepPixels ? "kept" : "not kept") +
+                 (way.inBackground ? ", in the background" : ", at once"));
+    fs::remove_all(cacheDir);
+    Run first = Start(100, "art.svg", way);
+    EXPECT_EQ(first.library->RasterCount(), 1);
+    if (way.keepPixels) {
+      EXPECT_EQ(gfxtest::KeptPixels(*first.texture), painted);
+    }
+    Run second = Start();
+    EXPECT_EQ(second.library->GetRasterCache()->Hits(), 1);
+    EXPECT_EQ(gfxtest::KeptPixels(*second.texture), painted);
+  }
   EXPECT_TRUE(Log::Lines().empty());
 }
 
