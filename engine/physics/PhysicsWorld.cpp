@@ -937,12 +937,16 @@ std::optional<RayHit> PhysicsWorld::RayCast(RayScope& scope, Vec2 origin, Vec2 d
   if (!cast) return std::nullopt;
   std::optional<RayHit> hit;
   bool answered = false;
-  if (cast->distance > 0 && scope.world == this) {
+  if (scope.world == this) {
     if (scope.changes != QueryChanges()) {
       scope.changes = QueryChanges();
       WorldQuery(queryGrids, shapes, scope.filter).Gather(scope);
     }
-    answered = WorldQuery::ScopedRayHit(scope, cast->origin, cast->direction, cast->distance, hit);
+    // A mover whose probe starts inside the ground has cut its later probes to nothing.
+    answered =
+        cast->distance > 0
+            ? WorldQuery::ScopedRayHit(scope, cast->origin, cast->direction, cast->distance, hit)
+            : WorldQuery::ScopedPointHit(scope, cast->origin, cast->direction, hit);
   }
   if (!answered) hit = FirstHit(*cast, scope.filter);
   RecordRay(*cast, hit.has_value());
