@@ -856,8 +856,11 @@ std::optional<PhysicsWorld::CastInput> PhysicsWorld::CheckCast(const char* query
                                                                Vec2 direction, float distance,
                                                                const float* radius) const {
   b2Vec2 dir = ToB2(direction);
-  float length = dir.Length();
-  if (length > 0) dir *= 1.0f / length;
+  // Movers probe along the axes: a unit direction there has length 1 without a square root, and
+  // dividing by 1 would change nothing.
+  bool axisUnit = (dir.x == 0 && std::fabs(dir.y) == 1) || (dir.y == 0 && std::fabs(dir.x) == 1);
+  float length = axisUnit ? 1.0f : dir.Length();
+  if (length > 0 && !axisUnit) dir *= 1.0f / length;
   // Checked in one go first: movers cast thousands of good rays a frame.
   bool good = Finite(origin) && Finite(direction) && distance >= 0 &&
               (!radius || (Finite(*radius) && *radius >= 0)) &&
