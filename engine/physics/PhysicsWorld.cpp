@@ -240,6 +240,9 @@ void PhysicsWorld::CollectTriggerPairs() {
 void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture& fixture) {
   const b2Transform& xf = FixtureProbe::TransformOf(trigger);
   queryGrids.Query(~uint64_t(0), FixtureBox(trigger, fixture), [&](const b2Fixture& other) {
+    // Itself, told by its address: each of a crowd of triggers finds itself in its own grid, and
+    // reading its fixture for that would cost one more cache line each.
+    if (&other == &fixture) return;
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
     if (otherShape.body == trigger.body) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
