@@ -3,6 +3,7 @@
 
 #include <box2d/b2_math.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,12 +19,13 @@ namespace fen {
 
 // The fields every query, move and trigger pass reads come first and together (about three
 // cache lines), so that a candidate shape or a walker's own shape costs few lines rather than one
-// per field; `desc` and the rest follow.
+// per field; `desc` and the rest follow. What a gathering or a trigger pair reads of a candidate
+// (the ground under a walker: id, serial, owner, body, placement) lies in its first 64 bytes.
 struct ShapeRecord {
   ShapeId id;
-  uint64_t serial = 0;     // creation order: overlaps and trigger pairs are sorted by it
-  BodyId body;             // kNoBody: the shape has a static Box2D body of its own
-  b2Body* host = nullptr;  // the Box2D body that carries the fixtures
+  uint64_t serial = 0;  // creation order: overlaps and trigger pairs are sorted by it
+  uint64_t owner = 0;   // desc.owner, kept here by SetDesc
+  BodyId body;          // kNoBody: the shape has a static Box2D body of its own
   // For a shape on a rigid body, that body's Box2D body, which places the fixtures. A trigger's
   // fixtures are parked on a disabled body of their own instead (`host`), out of Box2D's broad
   // phase: Box2D never pairs them, and a crowd of moving triggers would only cost it moves.
@@ -33,7 +35,8 @@ struct ShapeRecord {
   b2Transform placement;
   int queryGroup = 0;
   bool hostBehind = false;
-  bool trigger = false;  // desc.trigger, kept here by SetDesc
+  bool trigger = false;    // desc.trigger, kept here by SetDesc
+  b2Body* host = nullptr;  // the Box2D body that carries the fixtures
   // A shape of one polygon (a mover's box) keeps its vertices' box in its body's frame: while
   // unrotated, its world box comes from here, without reading the cold Box2D fixture.
   struct LocalBox {
@@ -43,7 +46,6 @@ struct ShapeRecord {
   } localBox;
   InlineList<b2Fixture*, 1> fixtures;   // empty while disabled or scaled to nothing
   InlineList<int32_t, 1> queryProxies;  // the fixtures in the query grid of `queryGroup`
-  uint64_t owner = 0;                   // desc.owner, kept here by SetDesc
   Pose pose;
   ShapeDesc desc;                         // set through SetDesc only
   InlineList<int32_t, 1> triggerProxies;  // a bodyless trigger's fixtures in the trigger grid
@@ -55,6 +57,8 @@ struct ShapeRecord {
     owner = d.owner;
   }
 };
+
+static_assert(offsetof(ShapeRecord, trigger) < 64, "a candidate's fields span one cache line");
 
 struct BodyRecord {
   BodyId id;

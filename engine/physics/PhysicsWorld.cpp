@@ -240,6 +240,9 @@ void PhysicsWorld::CollectTriggerPairs() {
 void PhysicsWorld::PairWithAnything(const ShapeRecord& trigger, const b2Fixture& fixture) {
   const b2Transform& xf = FixtureProbe::TransformOf(trigger);
   queryGrids.Query(~uint64_t(0), FixtureBox(trigger, fixture), [&](const b2Fixture& other) {
+    // Itself, told by its address: each of a crowd of triggers finds itself in its own grid, and
+    // reading its fixture for that would cost one more cache line each.
+    if (&other == &fixture) return;
     const ShapeRecord& otherShape = shapes.AtIndex(FixtureProbe::ShapeIndexOf(other));
     if (otherShape.body == trigger.body) return;  // same body, or the shape itself
     // Two triggers on bodies meet from both sides; keep one.
@@ -856,8 +859,11 @@ std::optional<PhysicsWorld::CastInput> PhysicsWorld::CheckCast(const char* query
                                                                Vec2 direction, float distance,
                                                                const float* radius) const {
   b2Vec2 dir = ToB2(direction);
-  float length = dir.Length();
-  if (length > 0) dir *= 1.0f / length;
+  // Movers probe along the axes: a unit direction there has length 1 without a square root, and
+  // dividing by 1 would change nothing.
+  bool axisUnit = (dir.x == 0 && std::fabs(dir.y) == 1) || (dir.y == 0 && std::fabs(dir.x) == 1);
+  float length = axisUnit ? 1.0f : dir.Length();
+  if (length > 0 && !axisUnit) dir *= 1.0f / length;
   // Checked in one go first: movers cast thousands of good rays a frame.
   bool good = Finite(origin) && Finite(direction) && distance >= 0 &&
               (!radius || (Finite(*radius) && *radius >= 0)) &&
@@ -937,12 +943,16 @@ std::optional<RayHit> PhysicsWorld::RayCast(RayScope& scope, Vec2 origin, Vec2 d
   if (!cast) return std::nullopt;
   std::optional<RayHit> hit;
   bool answered = false;
-  if (cast->distance > 0 && scope.world == this) {
+  if (scope.world == this) {
     if (scope.changes != QueryChanges()) {
       scope.changes = QueryChanges();
       WorldQuery(queryGrids, shapes, scope.filter).Gather(scope);
     }
-    answered = WorldQuery::ScopedRayHit(scope, cast->origin, cast->direction, cast->distance, hit);
+    // A mover whose probe starts inside the ground has cut its later probes to nothing.
+    answered =
+        cast->distance > 0
+            ? WorldQuery::ScopedRayHit(scope, cast->origin, cast->direction, cast->distance, hit)
+            : WorldQuery::ScopedPointHit(scope, cast->origin, cast->direction, hit);
   }
   if (!answered) hit = FirstHit(*cast, scope.filter);
   RecordRay(*cast, hit.has_value());

@@ -175,6 +175,21 @@ bool WorldQuery::ScopedRayHit(const RayScope& scope, b2Vec2 origin, b2Vec2 direc
   return Holds(scope.lower, scope.upper, input.p1 + input.maxFraction * d);
 }
 
+// Every fixture whose box holds a point of the area overlaps the area, so it was gathered.
+bool WorldQuery::ScopedPointHit(const RayScope& scope, b2Vec2 point, b2Vec2 direction,
+                                std::optional<RayHit>& best) {
+  if (!Holds(scope.lower, scope.upper, point)) return false;
+  best.reset();
+  uint64_t bestSerial = 0;
+  for (const RayScope::Candidate& c : scope.candidates) {
+    if (best && c.serial >= bestSerial) continue;
+    if (!Holds(c.lower, c.upper, point) || !c.shape->TestPoint(c.xf, point)) continue;
+    best = RayHit{c.id, c.owner, ToVec(point), ToVec(-direction), 0, 0};
+    bestSerial = c.serial;
+  }
+  return true;
+}
+
 void WorldQuery::AllRayHits(b2Vec2 origin, b2Vec2 direction, float distance,
                             std::vector<RayHit>& hits) const {
   size_t from = hits.size();

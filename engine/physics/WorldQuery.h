@@ -28,6 +28,10 @@ class WorldQuery final {
   // not gathered could come first), or two fixtures of one shape tie for it.
   static bool ScopedRayHit(const RayScope& scope, b2Vec2 origin, b2Vec2 direction, float distance,
                            std::optional<RayHit>& hit);
+  // The first of PointHits' answers, sorted as a zero-length cast sorts them (creation order),
+  // from a scope's fixtures alone: false when `point` lies outside the area.
+  static bool ScopedPointHit(const RayScope& scope, b2Vec2 point, b2Vec2 direction,
+                             std::optional<RayHit>& hit);
   // Every shape the segment touches, one hit each (its nearest), unsorted.
   void AllRayHits(b2Vec2 origin, b2Vec2 direction, float distance, std::vector<RayHit>& hits) const;
   // Every shape holding `point`, as distance-0 hits facing -direction.

@@ -162,6 +162,43 @@ TEST_F(RayScopeTest, AFanOfRaysFromAroundTheAreaMatchesThePlainRays) {
   EXPECT_GT(rays, 10000);
 }
 
+// A mover whose first probe starts inside the ground cuts its later probes to nothing: such
+// zero-length casts test their start point, and the first shape holding it in creation order
+// answers, the caster's own shapes left out, a point outside the area answered plainly.
+TEST_F(RayScopeTest, ZeroLengthCastsAnswerAsThePlainPointTests) {
+  // Overlapping the ground box, made after it, on the ground's own layer.
+  BodyId mover = world.CreateBody(BodyType::Kinematic, {0.2f, -0.45f}, 0, 40);
+  ShapeId box = world.CreateShape(mover, Box({0.8f, 0.8f}, kGround, false, 40));
+  // Beyond the area, so never gathered.
+  world.CreateShape(kNoBody, Box({0.3f, 0.3f}, kGround, false, 41), At({1.6f, 1}));
+  const QueryFilter ground(1u << kGround);
+  const QueryFilter filters[] = {ground, ground.Ignoring(box), QueryFilter(1u << kGround, false),
+                                 QueryFilter(kAllLayers)};
+  // A length too short to move the end point this far out is a zero-length cast too.
+  const float lengths[] = {0, 1e-9f};
+  int points = 0;
+  for (const QueryFilter& filter : filters) {
+    RayScope scope;
+    world.ScopeRays(scope, {-1.2f, -0.6f}, {1.2f, 1.6f}, filter);
+    for (float x = -1.45f; x <= 1.8f; x += 0.1f)
+      for (float y = -1.05f; y <= 2; y += 0.1f)
+        for (float length : lengths)
+          for (Vec2 direction : {Vec2(0, -1), Vec2(0.6f, 0.8f), Vec2(0, 0)}) {
+            if (length > 0 && direction == Vec2(0, 0)) continue;
+            SCOPED_TRACE("at (" + std::to_string(x) + ", " + std::to_string(y) + "), mask " +
+                         std::to_string(filter.mask));
+            Compare(scope, {x, y}, direction, length, filter);
+            ++points;
+            if (HasFailure()) return;
+          }
+    // On the edges of the ground box and of the overlapping mover's box.
+    for (Vec2 p : {Vec2(-1.2f, -0.5f), Vec2(0.6f, -0.05f), Vec2(-0.2f, -0.85f), Vec2(1, 0.35f)})
+      Compare(scope, p, {1, 0}, 0, filter);
+  }
+  EXPECT_GT(points, 3000);
+  EXPECT_EQ(test::QuietLog::Errors(), 0);
+}
+
 // Two fixtures of one shape at the same distance (a ray onto the vertex of a polyline) are told
 // apart by the order the walk meets them, which a scope cannot know: such a ray must still get
 // the walk's answer. A long ray through sparse cells is walked in insertion order, the scope
