@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "SceneJson.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Renderer.h"
 
@@ -15,18 +16,8 @@ namespace {
 
 using nlohmann::json;
 
-// The list under `key`, read in place: pointers into it must outlive the call.
-const json& ListIn(const json& object, const char* key) {
-  static const json none = json::array();
-  auto it = object.find(key);
-  return it != object.end() && it->is_array() ? *it : none;
-}
-
-const json* ComponentNamed(const json& object, const std::string& type) {
-  for (const json& c : ListIn(object, "components"))
-    if (c.value("type", "") == type) return &c;
-  return nullptr;
-}
+using contenttest::ComponentOf;
+using contenttest::Listed;
 
 // The object at a path of names ("Canvas/GUI/CoinsBox/Coins") below `root`.
 const json* ObjectAt(const json& root, const std::string& path) {
@@ -37,7 +28,7 @@ const json* ObjectAt(const json& root, const std::string& path) {
     if (end == std::string::npos) end = path.size();
     const std::string name = path.substr(start, end - start);
     const json* next = nullptr;
-    for (const json& child : ListIn(*at, "children"))
+    for (const json& child : Listed(*at, "children"))
       if (child.value("name", "") == name) next = &child;
     if (!next) return nullptr;
     at = next;
@@ -77,14 +68,14 @@ TEST(CounterRoom, EveryCounterHoldsItsWidestNumberOnOneLine) {
     const json* root = &doc;
     if (*c.root) {
       root = nullptr;
-      for (const json& o : ListIn(doc, "objects"))
+      for (const json& o : Listed(doc, "objects"))
         if (o.value("name", "") == c.root) root = &o;
       ASSERT_NE(root, nullptr) << c.root;
     }
     const json* label = ObjectAt(*root, c.path);
     ASSERT_NE(label, nullptr);
-    const json* text = ComponentNamed(*label, "Text");
-    const json* rect = ComponentNamed(*label, "RectTransform");
+    const json* text = ComponentOf(*label, "Text");
+    const json* rect = ComponentOf(*label, "RectTransform");
     ASSERT_TRUE(text && rect);
     const json& fields = text->at("fields");
     TextStyle style{.size = fields.value("fontSize", 24.0f), .bold = fields.value("bold", false)};

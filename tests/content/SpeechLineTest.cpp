@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneJson.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Renderer.h"
 
@@ -24,18 +25,8 @@ struct SpokenLine {
   Vec2 room;
 };
 
-const json kNone = json::array();
-
-const json& Listed(const json& object, const char* key) {
-  auto it = object.find(key);
-  return it != object.end() && it->is_array() ? *it : kNone;
-}
-
-const json* ComponentOf(const json& object, const std::string& type) {
-  for (const json& c : Listed(object, "components"))
-    if (c.value("type", "") == type) return &c;
-  return nullptr;
-}
+using contenttest::ComponentOf;
+using contenttest::Listed;
 
 void CollectLines(const json& object, const std::string& path, std::vector<SpokenLine>& out) {
   const std::string here = path + "/" + object.value("name", "?");
