@@ -67,6 +67,7 @@ void RenderEngine::OnDetach() {
 
 void RenderEngine::OnSceneLoaded() {
   if (!scene_) return;
+  if (renderer_) renderer_->Sprites().BeginScene();
   std::vector<const GameObject*> objects;
   objects.reserve(scene_->Objects().size());
   for (const auto& o : scene_->Objects()) objects.push_back(o.get());
@@ -96,6 +97,8 @@ void RenderEngine::OnSceneLoaded() {
     }
   }
   SpriteRenderer::MeasureEverythingShown(objects);
+  // What the scene before showed and this one cannot is let go.
+  if (renderer_) renderer_->Sprites().DropUnusedArt();
   // The load wrote fields through the type registry, which tells no one.
   for (size_t i = 0; i < world_.size(); ++i) MarkStale(i);
 }

@@ -29,7 +29,9 @@ struct SpriteLibrary::ImageRecord {
   // Set while a worker paints the art (or reads it from the cache).
   std::shared_ptr<PaintJob> job;
   std::shared_ptr<PaintQueue::Ticket> ticket;
-  bool failed = false;  // its background paint failed: the checker stands in for it
+  bool failed = false;   // its background paint failed: the checker stands in for it
+  unsigned scene = 0;    // the last scene that asked for it
+  bool dropped = false;  // its pixels were freed for a scene that does not show it
 };
 
 namespace {
@@ -155,6 +157,8 @@ bool SpriteLibrary::LoadImage(const std::string& path, const SheetMeta& sheet, V
       HasExtension(path, ".svg") ? LoadSvg(*record, path, error) : LoadPng(*record, path, error);
   if (!ok) return false;
   art = {record->texture->ArtWidth(), record->texture->ArtHeight()};
+  record->scene = scene_;
+  byTexture_[record->texture.get()] = record.get();
   images_[path] = std::move(record);
   return true;
 }
@@ -245,12 +249,74 @@ void SpriteLibrary::SetPaintInBackground(bool background) {
 void SpriteLibrary::PaintAhead(std::string_view name, bool shownFirst) {
   if (!queue_ || name.empty()) return;
   loadingFirst_ = shownFirst;
-  Get(name);
+  const Sprite* sprite = Get(name);
+  if (ImageRecord* record = RecordOf(*sprite)) {
+    record->scene = scene_;
+    if (record->dropped) PaintAgain(*record);
+  }
   loadingFirst_ = false;
+}
+
+SpriteLibrary::ImageRecord* SpriteLibrary::RecordOf(const Sprite& sprite) const {
+  auto found = sprite.texture ? byTexture_.find(sprite.texture) : byTexture_.end();
+  return found != byTexture_.end() ? found->second : nullptr;
+}
+
+void SpriteLibrary::PaintAgain(ImageRecord& record) {
+  record.dropped = false;
+  if (queue_) {
+    StartPainting(record, {record.texture->ArtWidth(), record.texture->ArtHeight()});
+    return;
+  }
+  std::string error;
+  if (!Rasterize(record, error))
+    Log::Error(record.svgPath + ": cannot load sprite image: " + error);
+}
+
+void SpriteLibrary::DropUnusedArt() {
+  if (!queue_) return;
+  for (auto& [path, record] : images_) {
+    if (record->scene == scene_ || record->svgPath.empty() || record->failed || record->dropped ||
+        !record->texture)
+      continue;
+    if (record->job) {  // still painting for the scene before: not wanted any more
+      queue_->Cancel(*record->ticket);
+      pending_.erase(record->texture.get());
+      record->job.reset();
+      record->ticket.reset();
+    }
+    record->texture->Drop();
+    record->svg.reset();
+    record->dropped = true;
+  }
+  // Interface rasters of a dropped picture would keep what was just freed.
+  std::erase_if(drawn_, [&](const auto& e) {
+    const ImageRecord* record = RecordOf(*std::get<0>(e.first));
+    if (!record || !record->dropped || !e.second.texture) return false;
+    drawnPixels_ -= size_t(std::get<1>(e.first)) * std::get<2>(e.first);
+    return true;
+  });
+}
+
+size_t SpriteLibrary::HeldArtCount() const {
+  size_t held = 0;
+  for (const auto& [path, record] : images_)
+    held += !record->svgPath.empty() && !record->dropped &&
+            (record->job || (record->texture && record->texture->Sdl()));
+  return held;
 }
 
 bool SpriteLibrary::Ready(const Sprite& sprite) {
   if (!sprite.texture) return false;
+  if (!sprite.texture->Sdl()) {
+    // Dropped with the scene before and drawn again: painted now, as the frame needs it.
+    if (ImageRecord* record = RecordOf(sprite); record && record->dropped) {
+      record->scene = scene_;
+      loadingFirst_ = true;
+      PaintAgain(*record);
+      loadingFirst_ = false;
+    }
+  }
   if (!pending_.empty()) {
     auto found = pending_.find(sprite.texture);
     if (found != pending_.end()) Complete(*found->second);
@@ -424,7 +490,7 @@ void SpriteLibrary::SetPixelsPerWorldUnit(float pixels) {
   if (!std::isfinite(pixels) || pixels <= 0) return;
   pixelsPerWorldUnit_ = pixels;
   for (auto& [path, record] : images_) {
-    if (record->svgPath.empty() || !record->texture || record->failed) continue;
+    if (record->svgPath.empty() || !record->texture || record->failed || record->dropped) continue;
     if (record->job) {
       // Not painted yet: painted at the new scale instead (the first frame's camera sets it,
       // after the scene's art was asked for at load).

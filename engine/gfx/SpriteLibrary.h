@@ -82,6 +82,17 @@ class SpriteLibrary {
   // Art still painting or waiting for its upload.
   size_t PendingCount() const { return pending_.size(); }
 
+  // A scene keeps only its own art in memory when painting in the background: BeginScene
+  // starts the art a scene asks for with PaintAhead (everything it can show, at its load), and
+  // DropUnusedArt then frees the pixels of painted SVG art that scene did not ask for. Its
+  // sprites stay valid; art asked for again is painted again (read from the raster cache, as a
+  // rule), and a frame that draws it first waits for it, as for any art still painting. Does
+  // nothing when painting at once, where art is painted only when first drawn.
+  void BeginScene() { ++scene_; }
+  void DropUnusedArt();
+  // SVG art whose pixels are in memory or being painted.
+  size_t HeldArtCount() const;
+
   // Interface art drawn stretched: once a whole SVG image has been drawn at the same size in
   // pixels for kDrawnSizeFrames frames running, it gets a raster of its own at that size, so
   // it is copied rather than stretched, and stays sharp. Null until then, and for art that is
@@ -135,6 +146,10 @@ class SpriteLibrary {
   size_t drawnPixels_ = 0;
   std::unordered_map<const Texture*, ImageRecord*> pending_;  // records with a job
   bool loadingFirst_ = false;                                 // art being asked for is shown first
+  std::unordered_map<const Texture*, ImageRecord*> byTexture_;
+  unsigned scene_ = 0;  // BeginScene's count
+  ImageRecord* RecordOf(const Sprite& sprite) const;
+  void PaintAgain(ImageRecord& record);  // dropped art asked for again
   // Last, so it goes first: its workers stop before anything above does.
   std::unique_ptr<PaintQueue> queue_;
 };

@@ -23,6 +23,13 @@ Texture::~Texture() {
   if (pixels_) SDL_FreeSurface(pixels_);
 }
 
+void Texture::Drop() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (pixels_) SDL_FreeSurface(pixels_);
+  texture_ = nullptr;
+  pixels_ = nullptr;
+}
+
 bool Texture::Upload(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error,
                      bool keepPixels) {
   bool opaque = AllOpaque(surface);

@@ -35,6 +35,10 @@ class Texture {
     if (!texture_) width_ = width, height_ = height;
   }
 
+  // Frees the pixels (the renderer's texture and the kept copy) and keeps the sizes, so a
+  // sprite drawn from it is skipped until new pixels come.
+  void Drop();
+
   SDL_Texture* Sdl() const { return texture_; }
   // The kept copy of the pixels, or null.
   const SDL_Surface* Pixels() const { return pixels_; }

@@ -230,6 +230,46 @@ TEST_F(BackgroundPaintTest, AFrameShowsWhatPaintingAtOnceShowsWithOrWithoutTheCa
   }
 }
 
+// A scene keeps only its own art: the scene before's pictures are let go at the next load, and
+// one drawn again, asked for ahead or not, comes back whole in the frame that draws it.
+TEST_F(BackgroundPaintTest, ASceneLetsGoOfArtItCannotShowAndGetsItBackWhenItDoes) {
+  const std::string cache = (root / "cache").string();
+  const Image expected = DrawAll(*MakeRenderer(false));
+  for (bool askedAhead : {false, true}) {
+    SCOPED_TRACE(askedAhead ? "asked for ahead" : "only drawn");
+    auto renderer = MakeRenderer(true, cache);
+    SpriteLibrary& sprites = renderer->Sprites();
+    sprites.BeginScene();
+    ASSERT_TRUE(SameImage(DrawAll(*renderer), expected));
+    sprites.DropUnusedArt();  // the same scene asked for everything it holds
+    EXPECT_EQ(sprites.HeldArtCount(), 14u);
+
+    // The next scene shows one picture of them.
+    const Sprite* half = sprites.Get("half.svg");
+    sprites.BeginScene();
+    sprites.PaintAhead("more0.svg");
+    sprites.DropUnusedArt();
+    EXPECT_EQ(sprites.HeldArtCount(), 1u);
+    EXPECT_EQ(half->texture->Sdl(), nullptr);
+    EXPECT_EQ(sprites.Get("half.svg"), half);  // sprites stay valid
+
+    // Back to the first: its art is painted again (from the cache) and draws as before.
+    sprites.BeginScene();
+    if (askedAhead) {
+      EXPECT_TRUE(SameImage(DrawAll(*renderer), expected));
+    } else {
+      renderer->BeginFrame(Color::Black());
+      renderer->SetCamera({0, 0}, 0.9f);
+      renderer->DrawSprite(half, {-0.5f, 0.2f});
+      renderer->DrawSprite(sprites.Get("solid.svg"), {0.4f, -0.2f}, 30.0f);
+      renderer->EndFrame();
+      EXPECT_TRUE(SameImage(renderer->Capture(), expected));
+    }
+    EXPECT_NE(half->texture->Sdl(), nullptr);
+  }
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
 TEST_F(BackgroundPaintTest, ArtAskedForBeforeTheFirstFrameIsPaintedAtTheScaleThatFrameSets) {
   auto renderer = MakeRenderer(true);
   SpriteLibrary& sprites = renderer->Sprites();
