@@ -262,6 +262,13 @@ SpriteLibrary::ImageRecord* SpriteLibrary::RecordOf(const Sprite& sprite) const 
   return found != byTexture_.end() ? found->second : nullptr;
 }
 
+void SpriteLibrary::CancelPainting(ImageRecord& record) {
+  queue_->Cancel(*record.ticket);
+  pending_.erase(record.texture.get());
+  record.job.reset();
+  record.ticket.reset();
+}
+
 void SpriteLibrary::PaintAgain(ImageRecord& record) {
   record.dropped = false;
   if (queue_) {
@@ -279,12 +286,7 @@ void SpriteLibrary::DropUnusedArt() {
     if (record->scene == scene_ || record->svgPath.empty() || record->failed || record->dropped ||
         !record->texture)
       continue;
-    if (record->job) {  // still painting for the scene before: not wanted any more
-      queue_->Cancel(*record->ticket);
-      pending_.erase(record->texture.get());
-      record->job.reset();
-      record->ticket.reset();
-    }
+    if (record->job) CancelPainting(*record);  // still painting for the scene before
     record->texture->Drop();
     record->svg.reset();
     record->dropped = true;
@@ -445,9 +447,7 @@ const Sprite* SpriteLibrary::AtDrawnSize(const Sprite& sprite, int width, int he
 bool SpriteLibrary::RasterizeDrawnSize(const Sprite& sprite, int width, int height,
                                        DrawnSize& entry) {
   const Texture& texture = *sprite.texture;
-  ImageRecord* record = nullptr;
-  for (auto& [path, r] : images_)
-    if (r->texture.get() == &texture) record = r.get();
+  ImageRecord* record = RecordOf(sprite);
   if (!record || record->svgPath.empty() || record->failed) return false;
   std::string error;
   if (!record->svg) record->svg = SvgDocument::Open(record->svgPath, error);
@@ -496,11 +496,8 @@ void SpriteLibrary::SetPixelsPerWorldUnit(float pixels) {
       // after the scene's art was asked for at load).
       if (std::fabs(pixels / record->pixelsPerUnit / record->job->scale - 1.0f) <= kRasterTolerance)
         continue;
-      queue_->Cancel(*record->ticket);
-      pending_.erase(record->texture.get());
       loadingFirst_ = record->job->shownFirst;
-      record->job.reset();
-      record->ticket.reset();
+      CancelPainting(*record);
       StartPainting(*record, {record->texture->ArtWidth(), record->texture->ArtHeight()});
       loadingFirst_ = false;
       continue;

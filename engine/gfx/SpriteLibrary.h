@@ -149,7 +149,8 @@ class SpriteLibrary {
   std::unordered_map<const Texture*, ImageRecord*> byTexture_;
   unsigned scene_ = 0;  // BeginScene's count
   ImageRecord* RecordOf(const Sprite& sprite) const;
-  void PaintAgain(ImageRecord& record);  // dropped art asked for again
+  void PaintAgain(ImageRecord& record);      // dropped art asked for again
+  void CancelPainting(ImageRecord& record);  // its job's result is not wanted any more
   // Last, so it goes first: its workers stop before anything above does.
   std::unique_ptr<PaintQueue> queue_;
 };
